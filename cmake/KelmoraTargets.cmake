@@ -1,0 +1,47 @@
+# kelmora_library(<target> SOURCES_IN <dir>... [FLAT_IN <dir>...] [DEPS <target>...])
+#
+# One static library per package or area. SOURCES_IN folders are searched recursively for .cpp
+# files, FLAT_IN folders only at their top level (for a folder whose sub-folders are targets of
+# their own). Every include is relative to the repository root.
+function(kelmora_library target)
+  cmake_parse_arguments(ARG "" "" "SOURCES_IN;FLAT_IN;DEPS" ${ARGN})
+  set(sources)
+  foreach(dir IN LISTS ARG_SOURCES_IN)
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/${dir}/*.cpp")
+    list(APPEND sources ${found})
+  endforeach()
+  foreach(dir IN LISTS ARG_FLAT_IN)
+    file(GLOB found CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/${dir}/*.cpp")
+    list(APPEND sources ${found})
+  endforeach()
+  if(sources)
+    add_library(${target} STATIC ${sources})
+    target_include_directories(${target} PUBLIC "${PROJECT_SOURCE_DIR}")
+    target_link_libraries(${target} PUBLIC ${ARG_DEPS})
+  else()
+    # A package whose code is all in headers (or not written yet).
+    add_library(${target} INTERFACE)
+    target_include_directories(${target} INTERFACE "${PROJECT_SOURCE_DIR}")
+    target_link_libraries(${target} INTERFACE ${ARG_DEPS})
+  endif()
+endfunction()
+
+# kelmora_test(<target> SOURCES_IN <dir>... DEPS <target>...)
+#
+# One GoogleTest executable per area, each test registered with CTest.
+function(kelmora_test target)
+  cmake_parse_arguments(ARG "" "" "SOURCES_IN;DEPS" ${ARGN})
+  set(sources)
+  foreach(dir IN LISTS ARG_SOURCES_IN)
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/${dir}/*.cpp")
+    list(APPEND sources ${found})
+  endforeach()
+  if(NOT sources)
+    return()
+  endif()
+  add_executable(${target} ${sources})
+  target_include_directories(${target} PRIVATE "${PROJECT_SOURCE_DIR}")
+  target_link_libraries(${target} PRIVATE ${ARG_DEPS} GTest::gmock GTest::gtest_main)
+  target_compile_definitions(${target} PRIVATE KELMORA_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+  gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST WORKING_DIRECTORY "${PROJECT_SOURCE_DIR}")
+endfunction()

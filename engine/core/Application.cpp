@@ -1,0 +1,88 @@
+#include "engine/core/Application.h"
+
+#include "engine/core/ObjectLifecycle.h"
+
+namespace Engine {
+
+namespace {
+
+struct ApplicationState {
+    std::filesystem::path persistentDataPath;
+    ApplicationFacts facts;
+    bool focused = true;
+    bool paused = false;
+    bool quitRequested = false;
+    Event<bool> focusChanged;
+    Event<> quitting;
+};
+
+ApplicationState& State() {
+    static ApplicationState state;
+    return state;
+}
+
+} // namespace
+
+const std::filesystem::path& Application::persistentDataPath() {
+    return State().persistentDataPath;
+}
+
+const ApplicationFacts& Application::facts() {
+    return State().facts;
+}
+
+void Application::SetFacts(ApplicationFacts facts) {
+    State().facts = std::move(facts);
+}
+
+bool Application::isFocused() {
+    return State().focused;
+}
+
+bool Application::isPaused() {
+    return State().paused;
+}
+
+void Application::RaiseApplicationPause(bool paused) {
+    State().paused = paused;
+    ObjectLifecycle::BroadcastApplicationPause(paused);
+}
+
+void Application::RaiseApplicationFocus(bool focused) {
+    State().focused = focused;
+    ObjectLifecycle::BroadcastApplicationFocus(focused);
+    State().focusChanged.Invoke(focused);
+}
+
+Event<bool>& Application::focusChanged() {
+    return State().focusChanged;
+}
+
+void Application::Quit() {
+    State().quitRequested = true;
+}
+
+bool Application::quitRequested() {
+    return State().quitRequested;
+}
+
+Event<>& Application::quitting() {
+    return State().quitting;
+}
+
+void Application::Configure(std::filesystem::path persistentDataPath, ApplicationFacts facts) {
+    auto& state = State();
+    state.persistentDataPath = std::move(persistentDataPath);
+    state.facts = std::move(facts);
+}
+
+void Application::Reset() {
+    auto& state = State();
+    state.focused = true;
+    state.paused = false;
+    state.quitRequested = false;
+    state.focusChanged.Clear();
+    state.quitting.Clear();
+}
+
+} // namespace Engine

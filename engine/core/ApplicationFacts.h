@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+namespace Engine {
+
+// Device and application facts that the platform reports. The app fills them from a settings asset, tests
+// set them directly.
+struct ApplicationFacts {
+    std::string deviceUniqueIdentifier = "00000000-0000-0000-0000-000000000000";
+    std::string deviceName = "Headless";
+    std::string deviceModel = "PC";
+    std::string installerName;
+    std::string systemLanguage = "English";
+    std::string graphicsDeviceName = "Null Device";
+    std::string productName = "Arena";
+    std::string companyName = "Kelmora";
+    std::string version = "0.1.0";
+    std::string platform = "LinuxPlayer";
+};
+
+} // namespace Engine

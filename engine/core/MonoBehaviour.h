@@ -1,0 +1,61 @@
+#pragma once
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/CancellationToken.h"
+
+#include <memory>
+
+namespace Engine {
+
+class CancellationTokenSource;
+
+// Base of scene scripts. The frame loop calls, per component and in creation order:
+//   Awake once, when the owner is first active in the hierarchy (even while disabled);
+//   OnEnable / OnDisable as `enabled && activeInHierarchy` turns on or off;
+//   Start once, before the first FixedUpdate or Update that the component gets;
+//   FixedUpdate per fixed step, Update per frame, LateUpdate per frame after every Update;
+//   OnDestroy when removed (only when Awake ran), after OnDisable; then the destroy token ends.
+// Objects built in a batch (scene loads, Instantiate) get Awake/OnEnable only when the batch ends, so that
+// injection can run first.
+class MonoBehaviour : public Behaviour {
+public:
+    ~MonoBehaviour() override;
+
+    // Ends when this component is destroyed. The component's memory stays one more frame, so a wait
+    // holding this token ends with OperationCanceledException before its owner is freed.
+    CancellationToken GetCancellationTokenOnDestroy();
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void FixedUpdate() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnApplicationPause(bool paused) { (void)paused; }
+    virtual void OnApplicationFocus(bool focused) { (void)focused; }
+
+    // Frame loop side.
+    bool awakeCalled() const { return awakeCalled_; }
+    bool startCalled() const { return startCalled_; }
+    void RunAwake();
+    void RunOnEnable();
+    void RunOnDisable();
+    void RunStart();
+    void RunOnDestroy();
+    bool enableDelivered() const { return enableDelivered_; }
+
+protected:
+    MonoBehaviour();
+    void EnabledChanged() override;
+
+private:
+    std::unique_ptr<CancellationTokenSource> destroySource_;
+    bool awakeCalled_ = false;
+    bool startCalled_ = false;
+    bool enableDelivered_ = false;
+    bool destroyDelivered_ = false;
+};
+
+} // namespace Engine

@@ -1,0 +1,190 @@
+#include "engine/core/ObjectLifecycle.h"
+
+#include "engine/core/AwakeningScope.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Time.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace Engine {
+
+namespace {
+
+struct LifecycleState {
+    std::vector<Ref<MonoBehaviour>> behaviours; // creation order
+    int batchDepth = 0;
+    std::vector<Ref<GameObject>> pendingActivation;
+    std::vector<Ref<Object>> destroyQueue;
+    std::vector<std::pair<int, std::unique_ptr<Object>>> graveyard;
+};
+
+LifecycleState& State() {
+    static LifecycleState state;
+    return state;
+}
+
+} // namespace
+
+AwakeningScope::AwakeningScope() {
+    ObjectLifecycle::BeginBatch();
+}
+
+AwakeningScope::~AwakeningScope() {
+    Release();
+}
+
+void AwakeningScope::Release() {
+    if (!released_) {
+        released_ = true;
+        ObjectLifecycle::EndBatch();
+    }
+}
+
+void ObjectLifecycle::RegisterBehaviour(MonoBehaviour* behaviour) {
+    State().behaviours.emplace_back(behaviour);
+}
+
+bool ObjectLifecycle::IsBatching() {
+    return State().batchDepth > 0;
+}
+
+void ObjectLifecycle::BeginBatch() {
+    ++State().batchDepth;
+}
+
+void ObjectLifecycle::EndBatch() {
+    auto& state = State();
+    if (--state.batchDepth > 0)
+        return;
+    // Activation may create objects (and start new batches): take the list as it is now, repeatedly.
+    while (!state.pendingActivation.empty()) {
+        auto pending = std::move(state.pendingActivation);
+        state.pendingActivation.clear();
+        for (const Ref<GameObject>& object : pending)
+            if (object && object->IsAlive() && object->activeInHierarchy())
+                object->DeliverActivation();
+    }
+}
+
+void ObjectLifecycle::DeferActivation(GameObject* object) {
+    State().pendingActivation.emplace_back(object);
+}
+
+void ObjectLifecycle::MarkDestroyRequested(Object& object) {
+    object.MarkDestroyRequested();
+}
+
+void ObjectLifecycle::Unregister(Object& object) {
+    ObjectRegistry::Unregister(object.Handle());
+}
+
+void ObjectLifecycle::QueueDestroy(Object* object) {
+    State().destroyQueue.emplace_back(object);
+}
+
+void ObjectLifecycle::ProcessDestroyQueue() {
+    auto& queue = State().destroyQueue;
+    // OnDestroy hooks may destroy more objects: those go in this same pass.
+    for (std::size_t i = 0; i < queue.size(); ++i) {
+        Object* object = queue[i].Get();
+        if (object != nullptr)
+            Object::DestroyImmediate(object);
+    }
+    queue.clear();
+}
+
+void ObjectLifecycle::Bury(std::unique_ptr<Object> object) {
+    State().graveyard.emplace_back(Time::frameCount(), std::move(object));
+}
+
+void ObjectLifecycle::FreeGraveyard(bool everything) {
+    auto& graveyard = State().graveyard;
+    const int frame = Time::frameCount();
+    // Freeing a game object frees its components, whose destructors may not bury anything new; still,
+    // move the entries out before destroying them.
+    std::vector<std::unique_ptr<Object>> freed;
+    auto keep = std::stable_partition(graveyard.begin(), graveyard.end(),
+                                      [&](const auto& entry) { return !everything && entry.first >= frame; });
+    for (auto it = keep; it != graveyard.end(); ++it)
+        freed.push_back(std::move(it->second));
+    graveyard.erase(keep, graveyard.end());
+    freed.clear();
+}
+
+bool ObjectLifecycle::Runnable(const MonoBehaviour* behaviour) {
+    return behaviour != nullptr && behaviour->IsAlive() && behaviour->isActiveAndEnabled();
+}
+
+template <class F>
+void ObjectLifecycle::ForEachBehaviour(F&& visit) {
+    auto& behaviours = State().behaviours;
+    // Behaviours added during the pass are not visited (they start next time); dead ones are compacted
+    // at the end of the pass.
+    const std::size_t count = behaviours.size();
+    bool sawDead = false;
+    for (std::size_t i = 0; i < count; ++i) {
+        MonoBehaviour* behaviour = behaviours[i].Get();
+        if (behaviour == nullptr) {
+            sawDead = true;
+            continue;
+        }
+        visit(behaviour);
+    }
+    if (sawDead)
+        behaviours.erase(std::remove(behaviours.begin(), behaviours.end(), nullptr), behaviours.end());
+}
+
+void ObjectLifecycle::RunPendingStarts() {
+    ForEachBehaviour([](MonoBehaviour* b) {
+        if (!b->startCalled() && b->awakeCalled() && Runnable(b))
+            b->RunStart();
+    });
+}
+
+void ObjectLifecycle::RunFixedUpdate() {
+    ForEachBehaviour([](MonoBehaviour* b) {
+        if (b->startCalled() && Runnable(b))
+            Guarded([b] { b->FixedUpdate(); }, b);
+    });
+}
+
+void ObjectLifecycle::RunUpdate() {
+    ForEachBehaviour([](MonoBehaviour* b) {
+        if (b->startCalled() && Runnable(b))
+            Guarded([b] { b->Update(); }, b);
+    });
+}
+
+void ObjectLifecycle::RunLateUpdate() {
+    ForEachBehaviour([](MonoBehaviour* b) {
+        if (b->startCalled() && Runnable(b))
+            Guarded([b] { b->LateUpdate(); }, b);
+    });
+}
+
+void ObjectLifecycle::BroadcastApplicationPause(bool paused) {
+    ForEachBehaviour([paused](MonoBehaviour* b) {
+        if (b->awakeCalled() && Runnable(b))
+            Guarded([b, paused] { b->OnApplicationPause(paused); }, b);
+    });
+}
+
+void ObjectLifecycle::BroadcastApplicationFocus(bool focused) {
+    ForEachBehaviour([focused](MonoBehaviour* b) {
+        if (b->awakeCalled() && Runnable(b))
+            Guarded([b, focused] { b->OnApplicationFocus(focused); }, b);
+    });
+}
+
+void ObjectLifecycle::Reset() {
+    auto& state = State();
+    state.behaviours.clear();
+    state.batchDepth = 0;
+    state.pendingActivation.clear();
+    state.destroyQueue.clear();
+    FreeGraveyard(true);
+}
+
+} // namespace Engine

@@ -1,0 +1,54 @@
+#include "engine/core/ObjectRegistry.h"
+
+namespace Engine {
+
+std::vector<ObjectRegistry::Slot>& ObjectRegistry::Slots() {
+    static std::vector<Slot> slots;
+    return slots;
+}
+
+std::vector<std::uint32_t>& ObjectRegistry::FreeSlots() {
+    static std::vector<std::uint32_t> free;
+    return free;
+}
+
+ObjectHandle ObjectRegistry::Register(Object* object) {
+    auto& slots = Slots();
+    auto& free = FreeSlots();
+    std::uint32_t index;
+    if (free.empty()) {
+        index = static_cast<std::uint32_t>(slots.size());
+        slots.push_back({});
+    } else {
+        index = free.back();
+        free.pop_back();
+    }
+    slots[index].object = object;
+    return ObjectHandle{index, slots[index].generation};
+}
+
+void ObjectRegistry::Unregister(ObjectHandle handle) {
+    auto& slots = Slots();
+    if (handle.index >= slots.size() || slots[handle.index].generation != handle.generation)
+        return;
+    Slot& slot = slots[handle.index];
+    slot.object = nullptr;
+    ++slot.generation;
+    if (slot.generation == 0)
+        slot.generation = 1; // generation 0 is reserved for the null handle
+    FreeSlots().push_back(handle.index);
+}
+
+Object* ObjectRegistry::Resolve(ObjectHandle handle) {
+    auto& slots = Slots();
+    if (handle.IsNull() || handle.index >= slots.size())
+        return nullptr;
+    const Slot& slot = slots[handle.index];
+    return slot.generation == handle.generation ? slot.object : nullptr;
+}
+
+std::size_t ObjectRegistry::LiveCount() {
+    return Slots().size() - FreeSlots().size();
+}
+
+} // namespace Engine

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Math/Matrix4x4.h"
+#include "engine/core/Math/Quaternion.h"
+#include "engine/core/Math/Vector3.h"
+
+#include <string_view>
+#include <vector>
+
+namespace Engine {
+
+// Position, rotation and scale of a game object, relative to its parent. World values are computed from
+// the parent chain on every read (no caching): cheap for the shallow hierarchies of this game.
+class Transform final : public Component {
+public:
+    Transform* parent() const { return parent_; }
+    Transform& root();
+    // Reparents; worldPositionStays keeps the world position, rotation and (as far as possible) scale.
+    // A parent in another scene moves the object into that scene. Parenting under oneself or a
+    // descendant throws InvalidOperationException.
+    void SetParent(Transform* parent, bool worldPositionStays = true);
+
+    int childCount() const { return static_cast<int>(children_.size()); }
+    Transform* GetChild(int index) const;
+    Transform* Find(std::string_view path) const;
+    bool IsChildOf(const Transform& ancestor) const;
+    int GetSiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
+    void SetAsLastSibling();
+
+    Vector3 localPosition() const { return localPosition_; }
+    void SetLocalPosition(const Vector3& value) { localPosition_ = value; }
+    Quaternion localRotation() const { return localRotation_; }
+    void SetLocalRotation(const Quaternion& value) { localRotation_ = value.Normalized(); }
+    Vector3 localScale() const { return localScale_; }
+    void SetLocalScale(const Vector3& value) { localScale_ = value; }
+    Vector3 localEulerAngles() const { return localRotation_.EulerAngles(); }
+    void SetLocalEulerAngles(const Vector3& degrees) { SetLocalRotation(Quaternion::Euler(degrees)); }
+
+    Vector3 position() const;
+    void SetPosition(const Vector3& value);
+    Quaternion rotation() const;
+    void SetRotation(const Quaternion& value);
+    Vector3 eulerAngles() const { return rotation().EulerAngles(); }
+    void SetEulerAngles(const Vector3& degrees) { SetRotation(Quaternion::Euler(degrees)); }
+    Vector3 lossyScale() const;
+    void SetPositionAndRotation(const Vector3& position, const Quaternion& rotation);
+
+    Vector3 right() const { return rotation() * Vector3::Right(); }
+    Vector3 up() const { return rotation() * Vector3::Up(); }
+    Vector3 forward() const { return rotation() * Vector3::Forward(); }
+    void SetForward(const Vector3& direction) { SetRotation(Quaternion::LookRotation(direction)); }
+
+    Matrix4x4 localToWorldMatrix() const;
+    Matrix4x4 worldToLocalMatrix() const { return localToWorldMatrix().Inverse(); }
+    Vector3 TransformPoint(const Vector3& point) const;
+    Vector3 InverseTransformPoint(const Vector3& point) const;
+    Vector3 TransformDirection(const Vector3& direction) const { return rotation() * direction; }
+    Vector3 InverseTransformDirection(const Vector3& direction) const;
+    Vector3 TransformVector(const Vector3& vector) const;
+
+    void Translate(const Vector3& translation); // in world space
+    void Rotate(const Vector3& eulerDegrees);   // in local space
+    void LookAt(const Vector3& worldPosition, const Vector3& worldUp = Vector3::Up());
+
+    // Frame loop side: unlinks from the parent without touching scene roots.
+    void DetachFromParentForDestroy();
+
+private:
+    friend class GameObject;
+    Transform() = default;
+
+    Transform* parent_ = nullptr;
+    std::vector<Transform*> children_;
+    Vector3 localPosition_ = Vector3::Zero();
+    Quaternion localRotation_ = Quaternion::Identity();
+    Vector3 localScale_ = Vector3::One();
+};
+
+} // namespace Engine

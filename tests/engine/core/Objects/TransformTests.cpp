@@ -1,0 +1,81 @@
+#include "engine/core/EngineRuntime.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+
+#include <gtest/gtest.h>
+
+using namespace Engine;
+
+namespace {
+
+class Transforms : public ::testing::Test {
+protected:
+    void SetUp() override { SceneManager::CreateScene("Test"); }
+    EngineRuntime runtime;
+};
+
+void ExpectNear(const Vector3& actual, const Vector3& expected) {
+    EXPECT_NEAR(actual.x, expected.x, 1e-4f);
+    EXPECT_NEAR(actual.y, expected.y, 1e-4f);
+    EXPECT_NEAR(actual.z, expected.z, 1e-4f);
+}
+
+} // namespace
+
+TEST_F(Transforms, ChildFollowsParentPositionRotationAndScale) {
+    Transform& parent = GameObject::Create("Parent")->transform();
+    Transform& child = GameObject::Create("Child")->transform();
+    parent.SetPosition(Vector3(10, 0, 0));
+    parent.SetRotation(Quaternion::Euler(0, 90, 0));
+    parent.SetLocalScale(Vector3(2, 2, 2));
+    child.SetParent(&parent, false);
+    child.SetLocalPosition(Vector3(0, 0, 1));
+
+    ExpectNear(child.position(), Vector3(12, 0, 0));
+    ExpectNear(child.forward(), Vector3(1, 0, 0));
+    ExpectNear(child.lossyScale(), Vector3(2, 2, 2));
+    ExpectNear(parent.InverseTransformPoint(child.position()), Vector3(0, 0, 1));
+}
+
+TEST_F(Transforms, SetParentKeepsWorldPositionWhenAsked) {
+    Transform& parent = GameObject::Create("Parent")->transform();
+    Transform& child = GameObject::Create("Child")->transform();
+    parent.SetPosition(Vector3(5, 1, 0));
+    child.SetPosition(Vector3(1, 1, 1));
+
+    child.SetParent(&parent, true);
+    ExpectNear(child.position(), Vector3(1, 1, 1));
+    ExpectNear(child.localPosition(), Vector3(-4, 0, 1));
+
+    child.SetParent(nullptr, false);
+    ExpectNear(child.position(), Vector3(-4, 0, 1));
+}
+
+TEST_F(Transforms, SiblingOrderAndRootsFollowReparenting) {
+    Scene scene = SceneManager::GetActiveScene();
+    Transform& a = GameObject::Create("A")->transform();
+    Transform& b = GameObject::Create("B")->transform();
+    Transform& c = GameObject::Create("C")->transform();
+    b.SetParent(&a);
+    c.SetParent(&a);
+    EXPECT_EQ(scene.rootCount(), 1);
+    EXPECT_EQ(c.GetSiblingIndex(), 1);
+    c.SetAsFirstSibling();
+    EXPECT_EQ(a.GetChild(0), &c);
+    EXPECT_EQ(a.Find("B"), &b);
+    EXPECT_THROW(a.SetParent(&c), InvalidOperationException);
+    b.SetParent(nullptr);
+    EXPECT_EQ(scene.rootCount(), 2);
+    EXPECT_EQ(scene.GetRootGameObjects().back(), &b.gameObject());
+}
+
+TEST_F(Transforms, DeactivatingAParentHidesChildrenFromLookups) {
+    GameObject* parent = GameObject::Create("Parent");
+    GameObject* child = GameObject::Create("Child");
+    child->transform().SetParent(&parent->transform());
+    parent->SetActive(false);
+    EXPECT_TRUE(child->activeSelf());
+    EXPECT_FALSE(child->activeInHierarchy());
+    EXPECT_EQ(parent->GetComponentsInChildren<Transform>().size(), 0u);
+    EXPECT_EQ(parent->GetComponentsInChildren<Transform>(true).size(), 2u);
+}
