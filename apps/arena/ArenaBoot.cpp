@@ -1,0 +1,140 @@
+#include "apps/arena/ArenaBoot.h"
+
+#include "apps/arena/ArenaOptions.h"
+#include "apps/arena/ArenaTypes.h"
+#include "engine/assets/AssetDatabase.h"
+#include "engine/assets/AssetSceneSource.h"
+#include "engine/assets/AssetTypes.h"
+#include "engine/assets/ProjectSettings.h"
+#include "engine/core/Application.h"
+#include "engine/core/EngineRuntime.h"
+#include "engine/core/Exceptions.h"
+#include "engine/core/LoadSceneMode.h"
+#include "engine/core/Math/LayerMask.h"
+#include "engine/core/RealClock.h"
+#include "engine/core/SceneManager.h"
+
+#include <chrono>
+#include <ostream>
+#include <thread>
+
+namespace Arena {
+
+namespace {
+
+// "file: /json/path: message" from a JsonException, whose Message() carries " Path: ... File: ..." at its
+// end.
+std::string DescribeContentError(const Engine::JsonException& error) {
+    std::string suffix;
+    if (!error.Path().empty())
+        suffix += " Path: " + error.Path();
+    if (!error.File().empty())
+        suffix += " File: " + error.File();
+    std::string message = error.Message();
+    if (message.size() >= suffix.size() &&
+        message.compare(message.size() - suffix.size(), suffix.size(), suffix) == 0)
+        message.resize(message.size() - suffix.size());
+    std::string where;
+    if (!error.File().empty())
+        where += error.File() + ": ";
+    if (!error.Path().empty())
+        where += error.Path() + ": ";
+    return where + message;
+}
+
+void RunFrames(Engine::EngineRuntime& runtime, const ArenaOptions& options) {
+    using Clock = std::chrono::steady_clock;
+    const auto frameTime =
+        options.fps > 0
+            ? std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / options.fps))
+            : Clock::duration::zero();
+    const double start = runtime.Clock().Now();
+    auto nextFrame = Clock::now();
+    for (int frame = 0;; ++frame) {
+        if (Engine::Application::quitRequested())
+            return;
+        if (options.frames && frame >= *options.frames)
+            return;
+        if (options.seconds && runtime.Clock().Now() - start >= *options.seconds)
+            return;
+        runtime.RunFrame();
+        if (frameTime == Clock::duration::zero())
+            continue;
+        nextFrame += frameTime;
+        const auto now = Clock::now();
+        if (nextFrame > now)
+            std::this_thread::sleep_until(nextFrame);
+        else if (now - nextFrame > frameTime)
+            nextFrame = now; // fell behind (a slow frame): do not rush to catch up
+    }
+}
+
+// What the process-wide asset and layer state must not keep after a run.
+class BootState {
+public:
+    ~BootState() {
+        Engine::AssetDatabase::SetMain(nullptr);
+        Engine::LayerMask::ResetLayerNames();
+    }
+};
+
+int Boot(const ArenaOptions& options) {
+    Engine::RegisterAssetTypes();
+    RegisterArenaTypes();
+
+    BootState state;
+    auto database = std::make_shared<Engine::AssetDatabase>(options.assets);
+    std::shared_ptr<Engine::ProjectSettings> settings = Engine::ProjectSettings::Load(*database);
+
+    Engine::EngineOptions engineOptions;
+    engineOptions.clock = std::make_unique<Engine::RealClock>();
+    engineOptions.persistentDataPath = options.dataDir;
+    engineOptions.facts = settings->Facts();
+    Engine::EngineRuntime runtime(std::move(engineOptions));
+    settings->ApplyLayerNames();
+    Engine::AssetDatabase::SetMain(database);
+    Engine::SceneManager::AddSceneSource(std::make_shared<Engine::AssetSceneSource>(database));
+
+    if (!Engine::SceneManager::HasScene(settings->firstScene))
+        throw Engine::JsonException(
+            "no scene '" + settings->firstScene + "' (no file " + settings->firstScene +
+                ".scene.json under " + database->DisplayPath("Scenes") + ")",
+            "/fields/firstScene", database->DisplayPath(Engine::ProjectSettings::FileName));
+    Engine::SceneManager::LoadSceneNow(settings->firstScene, Engine::LoadSceneMode::Single);
+    RunFrames(runtime, options);
+    return 0;
+}
+
+} // namespace
+
+int ArenaBoot::Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    ArenaOptions options;
+    try {
+        options = ArenaOptions::Parse(args);
+    } catch (const Engine::ArgumentException& bad) {
+        err << "arena: " << bad.Message() << "\n" << ArenaOptions::Usage();
+        return 2;
+    }
+    if (options.help) {
+        out << ArenaOptions::Usage();
+        return 0;
+    }
+    try {
+        return Boot(options);
+    } catch (const Engine::JsonException& error) {
+        err << "arena: " << DescribeContentError(error) << "\n";
+        return 2;
+    } catch (const Engine::IOException& error) {
+        err << "arena: " << error.Message() << "\n";
+        return 2;
+    } catch (const Engine::ArgumentException& error) {
+        // The scene manager's and the asset database's content errors (bad paths, unknown scenes).
+        err << "arena: " << error.Message() << "\n";
+        return 2;
+    } catch (const std::exception& error) {
+        err << "arena: " << Engine::DescribeException(error) << "\n";
+        return 1;
+    }
+}
+
+} // namespace Arena

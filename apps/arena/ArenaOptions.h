@@ -1,0 +1,34 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Arena {
+
+// The arena command line. Options take their value as the next argument or after '='
+// ("--frames 10", "--frames=10").
+class ArenaOptions {
+public:
+    using Environment = std::function<std::optional<std::string>(const std::string& name)>;
+
+    std::filesystem::path assets = "assets";
+    // $XDG_DATA_HOME/Kelmora/Arena, or ~/.local/share/Kelmora/Arena, unless --data-dir is given.
+    std::filesystem::path dataDir;
+    std::optional<int> frames;
+    std::optional<double> seconds;
+    // Frames per second at most; 0 runs frames back to back.
+    int fps = 60;
+    bool help = false;
+
+    // Throws Engine::ArgumentException with a line for the user. `environment` reads variables
+    // (the process environment when not given).
+    static ArenaOptions Parse(const std::vector<std::string>& args, const Environment& environment = {});
+    static std::string Usage();
+    // Throws Engine::ArgumentException when neither XDG_DATA_HOME (absolute) nor HOME is set.
+    static std::filesystem::path DefaultDataDir(const Environment& environment);
+};
+
+} // namespace Arena

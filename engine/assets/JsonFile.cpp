@@ -1,0 +1,62 @@
+#include "engine/assets/JsonFile.h"
+
+#include "engine/core/Exceptions.h"
+
+#include <atomic>
+#include <fstream>
+#include <sstream>
+#include <unistd.h>
+
+namespace Engine {
+
+Json JsonFile::Read(const std::filesystem::path& file, const std::string& displayName) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(file, error))
+        throw FileNotFoundException("Could not find file '" + displayName + "'.", displayName);
+    std::ifstream in(file, std::ios::binary);
+    if (!in)
+        throw IOException("Could not read the file '" + displayName + "'.");
+    std::ostringstream text;
+    text << in.rdbuf();
+    if (in.bad())
+        throw IOException("Could not read the file '" + displayName + "'.");
+    return Parse(text.str(), displayName);
+}
+
+Json JsonFile::Parse(std::string_view text, const std::string& displayName) {
+    try {
+        return Json::parse(text.begin(), text.end());
+    } catch (const nlohmann::json::parse_error& error) {
+        // The library's text already says "parse error at line L, column C: ..." after its own tag.
+        std::string detail = error.what();
+        if (auto tagEnd = detail.find("] ");
+            detail.rfind("[json.exception", 0) == 0 && tagEnd != std::string::npos)
+            detail = detail.substr(tagEnd + 2);
+        throw JsonException("not valid JSON: " + detail, {}, displayName);
+    }
+}
+
+void JsonFile::WriteAtomically(const std::filesystem::path& file, const Json& document) {
+    static std::atomic<int> counter{0};
+    std::error_code error;
+    if (file.has_parent_path())
+        std::filesystem::create_directories(file.parent_path(), error);
+    auto temporary = file;
+    temporary += ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        out << document.dump(2) << '\n';
+        out.flush();
+        if (!out) {
+            std::filesystem::remove(temporary, error);
+            throw IOException("Could not write the file '" + file.string() + "'.");
+        }
+    }
+    std::filesystem::rename(temporary, file, error);
+    if (error) {
+        std::filesystem::remove(temporary, error);
+        throw IOException("Could not replace the file '" + file.string() + "'.");
+    }
+}
+
+} // namespace Engine

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "engine/core/Math/Vector3.h"
+
+#include <string>
+
+namespace Engine {
+
+// A rotation as a unit quaternion (x, y, z imaginary, w real), left-handed Y-up: rotating
+// Forward by Euler(0, 90, 0) gives Right. Euler angles are in degrees and apply Z first,
+// then X, then Y (roll, pitch, yaw). q1 * q2 rotates by q2 first, then by q1.
+//
+// operator== treats rotations as equal when Dot(a, b) > 1 - 1e-6, so q and -q compare unequal
+// even though they rotate alike; Angle(q, -q) is 0.
+struct Quaternion {
+    float x = 0.0f;
+    float y = 0.0f;
+    float z = 0.0f;
+    float w = 1.0f;
+
+    constexpr Quaternion() = default;
+    constexpr Quaternion(float x, float y, float z, float w) : x(x), y(y), z(z), w(w) {}
+
+    static constexpr Quaternion Identity() { return {0.0f, 0.0f, 0.0f, 1.0f}; }
+
+    static Quaternion Euler(float x, float y, float z);
+    static Quaternion Euler(const Vector3& euler) { return Euler(euler.x, euler.y, euler.z); }
+    // Rotation of `angle` degrees about axis (normalised here); identity for a zero axis.
+    static Quaternion AngleAxis(float angle, const Vector3& axis);
+    // Rotation whose Forward is `forward` and whose Up lies in the plane of forward and `upwards`.
+    // Identity for a zero forward; when forward is parallel to upwards, the shortest turn from
+    // Forward to forward.
+    static Quaternion LookRotation(const Vector3& forward, const Vector3& upwards = Vector3::Up());
+    // Shortest rotation taking direction from onto direction to; identity if either is zero.
+    static Quaternion FromToRotation(const Vector3& from, const Vector3& to);
+    static Quaternion Slerp(const Quaternion& a, const Quaternion& b, float t);
+    static Quaternion SlerpUnclamped(const Quaternion& a, const Quaternion& b, float t);
+    static Quaternion Lerp(const Quaternion& a, const Quaternion& b, float t);
+    static Quaternion LerpUnclamped(const Quaternion& a, const Quaternion& b, float t);
+    static Quaternion RotateTowards(const Quaternion& from, const Quaternion& to, float maxDegreesDelta);
+    // Angle in degrees between the two rotations, in [0, 180].
+    static float Angle(const Quaternion& a, const Quaternion& b);
+    // Identity for a zero quaternion.
+    static Quaternion Inverse(const Quaternion& q);
+    static constexpr float Dot(const Quaternion& a, const Quaternion& b) {
+        return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w;
+    }
+    static Quaternion Normalize(const Quaternion& q);
+
+    // Degrees, each in [0, 360). At pitch +-90 the roll is reported as 0 and folded into yaw.
+    Vector3 EulerAngles() const;
+    void SetEulerAngles(const Vector3& euler) { *this = Euler(euler); }
+    // Unit length; identity for a (near) zero quaternion.
+    Quaternion Normalized() const { return Normalize(*this); }
+    void Normalize() { *this = Normalize(*this); }
+    // Angle in degrees and unit axis; axis is Right for the identity.
+    void ToAngleAxis(float& angle, Vector3& axis) const;
+    // "(x.xxxxx, y.yyyyy, z.zzzzz, w.wwwww)", invariant culture.
+    std::string ToString() const;
+
+    Quaternion operator*(const Quaternion& rhs) const;
+    Vector3 operator*(const Vector3& point) const;
+    bool operator==(const Quaternion& o) const { return Dot(*this, o) > 1.0f - 1e-6f; }
+    bool operator!=(const Quaternion& o) const { return !(*this == o); }
+};
+
+} // namespace Engine

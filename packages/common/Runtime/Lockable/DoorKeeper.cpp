@@ -1,0 +1,134 @@
+#include "packages/common/Runtime/Lockable/DoorKeeper.h"
+
+#include "engine/core/Debug.h"
+
+#include <algorithm>
+#include <exception>
+#include <utility>
+
+namespace Kelmora::Common::Lockable {
+
+DoorKeeper::DoorLock::DoorLock(ILockable& door, DoorKeeper& doorKeeper, std::uint64_t id)
+    : door(&door), doorKeeper(doorKeeper.self), id(id) {}
+
+DoorKeeper::DoorLock::~DoorLock() {
+    try {
+        Dispose();
+    } catch (const std::exception& exception) {
+        Engine::Debug::LogException(exception);
+    } catch (...) {
+        Engine::Debug::LogException(std::current_exception());
+    }
+}
+
+void DoorKeeper::DoorLock::Dispose() {
+    if (disposed) {
+        return;
+    }
+    disposed = true;
+    if (std::shared_ptr<DoorKeeper*> keeper = doorKeeper.lock()) {
+        (*keeper)->Unlock(*door, *this);
+    }
+}
+
+DoorKeeper::DoorKeeper() : self(std::make_shared<DoorKeeper*>(this)) {}
+
+DoorKeeper::~DoorKeeper() = default;
+
+std::unique_ptr<Engine::IDisposable> DoorKeeper::Lock(ILockable& door) {
+    LockedDoor* lockedDoor = Find(door);
+    if (lockedDoor == nullptr) {
+        LockedDoor added;
+        added.door = &door;
+        if (auto* object = dynamic_cast<Engine::Object*>(&door)) {
+            added.engineObject = Engine::Ref<Engine::Object>(object);
+            added.isEngineObject = true;
+        }
+        lockedDoors.push_back(std::move(added));
+        lockedDoor = &lockedDoors.back();
+    }
+    std::unique_ptr<DoorLock> handle(new DoorLock(door, *this, nextHandleId++));
+    lockedDoor->handles.push_back(handle->id);
+    if (lockedDoor->handles.size() == 1) {
+        try {
+            door.Lock();
+        } catch (...) {
+            // The door counts as locked by a handle nobody holds; UnlockCompletely or Clear frees it.
+            handle->disposed = true;
+            throw;
+        }
+    }
+    return handle;
+}
+
+bool DoorKeeper::Unlock(ILockable& door, const Engine::IDisposable& doorLock) {
+    LockedDoor* lockedDoor = Find(door);
+    if (lockedDoor == nullptr) {
+        return true;
+    }
+    const auto* handle = dynamic_cast<const DoorLock*>(&doorLock);
+    if (handle == nullptr) {
+        return false;
+    }
+    auto found = std::find(lockedDoor->handles.begin(), lockedDoor->handles.end(), handle->id);
+    if (found == lockedDoor->handles.end()) {
+        return false;
+    }
+    lockedDoor->handles.erase(found);
+    if (!lockedDoor->handles.empty()) {
+        return false;
+    }
+    LockedDoor dropped = Take(lockedDoor);
+    UnlockDoor(dropped);
+    return true;
+}
+
+void DoorKeeper::UnlockCompletely(ILockable& door) {
+    LockedDoor* lockedDoor = Find(door);
+    if (lockedDoor == nullptr) {
+        return;
+    }
+    LockedDoor dropped = Take(lockedDoor);
+    UnlockDoor(dropped);
+}
+
+void DoorKeeper::Clear() {
+    // Taken out first: a door's Unlock may lock doors again, and those stay locked.
+    std::vector<LockedDoor> doors = std::move(lockedDoors);
+    lockedDoors.clear();
+    for (std::size_t i = 0; i < doors.size(); ++i) {
+        try {
+            UnlockDoor(doors[i]);
+        } catch (...) {
+            // The doors not reached yet stay locked, with their handles.
+            lockedDoors.insert(lockedDoors.begin(), std::make_move_iterator(doors.begin() + i + 1),
+                               std::make_move_iterator(doors.end()));
+            throw;
+        }
+    }
+}
+
+DoorKeeper::LockedDoor* DoorKeeper::Find(const ILockable& door) {
+    for (LockedDoor& lockedDoor : lockedDoors) {
+        if (lockedDoor.door == &door) {
+            return &lockedDoor;
+        }
+    }
+    return nullptr;
+}
+
+DoorKeeper::LockedDoor DoorKeeper::Take(LockedDoor* lockedDoor) {
+    auto at = lockedDoors.begin() + (lockedDoor - lockedDoors.data());
+    LockedDoor taken = std::move(*at);
+    lockedDoors.erase(at);
+    return taken;
+}
+
+void DoorKeeper::UnlockDoor(const LockedDoor& lockedDoor) {
+    if (lockedDoor.isEngineObject && !lockedDoor.engineObject) {
+        return;
+    }
+    lockedDoor.door->Unlock();
+}
+
+} // namespace Kelmora::Common::Lockable

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/core/TypeName.h"
+
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace Kelmora::DataStorage {
+
+// The file layer under the chunk store: chunk texts by key.
+class IDataPersistence {
+public:
+    // Chunk texts by key, in key order.
+    using ChunkMap = std::map<std::string, std::string>;
+    // A folder's name ("" for the top folder) and the chunks directly in it.
+    using ChunkFolder = std::pair<std::string, ChunkMap>;
+
+    virtual ~IDataPersistence() = default;
+
+    virtual bool ChunkExists(const std::string& key) = 0;
+    virtual void CreateChunk(const std::string& key, const std::string& text) = 0;
+    virtual void SaveChunk(const std::string& key, const std::string& text) = 0;
+    virtual std::string LoadChunk(const std::string& key) = 0;
+    // The top folder's chunks first, then each direct sub-folder's.
+    virtual std::vector<ChunkFolder> GetChunks() = 0;
+    virtual void SetChunks(const ChunkMap& chunks) = 0;
+    virtual void ClearChunks() = 0;
+};
+
+} // namespace Kelmora::DataStorage
+
+ENGINE_TYPE_NAME(Kelmora::DataStorage::IDataPersistence, "Kelmora.DataStorage.IDataPersistence")
