@@ -13,6 +13,8 @@
 #include "engine/core/Math/LayerMask.h"
 #include "engine/core/RealClock.h"
 #include "engine/core/SceneManager.h"
+#include "engine/di/Contexts.h"
+#include "packages/common/Runtime/CommonTypes.h"
 
 #include <chrono>
 #include <ostream>
@@ -80,6 +82,7 @@ public:
 
 int Boot(const ArenaOptions& options) {
     Engine::RegisterAssetTypes();
+    Kelmora::Common::CommonTypes::Register();
     RegisterArenaTypes();
 
     BootState state;
@@ -94,6 +97,7 @@ int Boot(const ArenaOptions& options) {
     settings->ApplyLayerNames();
     Engine::AssetDatabase::SetMain(database);
     Engine::SceneManager::AddSceneSource(std::make_shared<Engine::AssetSceneSource>(database));
+    Engine::DI::Contexts::Attach();
 
     if (!Engine::SceneManager::HasScene(settings->firstScene))
         throw Engine::JsonException(

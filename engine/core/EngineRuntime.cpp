@@ -55,6 +55,13 @@ EngineRuntime::~EngineRuntime() {
     }
     SceneManager::UnloadEverything();
     ObjectLifecycle::ProcessDestroyQueue();
+    for (auto& reset : shutdownHooks_) {
+        try {
+            reset();
+        } catch (...) {
+            Debug::LogException(std::current_exception());
+        }
+    }
     PlayerLoop::Clear();
     ObjectLifecycle::Reset();
     ResetGlobals();
@@ -67,6 +74,12 @@ EngineRuntime::~EngineRuntime() {
 
 EngineRuntime* EngineRuntime::Current() {
     return current;
+}
+
+void EngineRuntime::AtShutdown(std::function<void()> reset) {
+    if (current == nullptr)
+        throw InvalidOperationException("No engine runtime is running.");
+    current->shutdownHooks_.push_back(std::move(reset));
 }
 
 ManualClock& EngineRuntime::Manual() {

@@ -5,6 +5,8 @@
 #include "engine/core/ManualClock.h"
 
 #include <filesystem>
+#include <functional>
+#include <vector>
 #include <memory>
 #include <optional>
 
@@ -48,6 +50,10 @@ public:
     // Runs frames until Application::Quit, or the given limits (frames or seconds of real time).
     void Run(std::optional<int> maxFrames, std::optional<double> maxSeconds);
 
+    // Runs when this runtime ends, after every scene was unloaded: engine facilities that keep
+    // process-wide state (physics world, navigation mesh, shader globals) reset it here.
+    static void AtShutdown(std::function<void()> reset);
+
     IClock& Clock() { return *clock_; }
     ManualClock& Manual();
     const std::filesystem::path& PersistentDataPath() const { return persistentDataPath_; }
@@ -61,6 +67,7 @@ private:
     bool ownsDataPath_ = false;
     double lastNow_ = 0.0;
     double fixedAccumulator_ = 0.0;
+    std::vector<std::function<void()>> shutdownHooks_;
 };
 
 } // namespace Engine

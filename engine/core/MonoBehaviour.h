@@ -8,6 +8,7 @@
 namespace Engine {
 
 class CancellationTokenSource;
+class Collider;
 
 // Base of scene scripts. The frame loop calls, per component and in creation order:
 //   Awake once, when the owner is first active in the hierarchy (even while disabled);
@@ -35,6 +36,10 @@ public:
     virtual void OnDestroy() {}
     virtual void OnApplicationPause(bool paused) { (void)paused; }
     virtual void OnApplicationFocus(bool focused) { (void)focused; }
+    // Trigger contacts, delivered by the physics step to the scripts on both objects of a pair.
+    virtual void OnTriggerEnter(Collider& other) { (void)other; }
+    virtual void OnTriggerStay(Collider& other) { (void)other; }
+    virtual void OnTriggerExit(Collider& other) { (void)other; }
 
     // Frame loop side.
     bool awakeCalled() const { return awakeCalled_; }

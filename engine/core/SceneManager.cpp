@@ -32,6 +32,7 @@ struct SceneManagerState {
     std::map<std::string, std::function<void(Scene)>> builders;
     Event<Scene> sceneBuilt;
     Event<Scene, LoadSceneMode> sceneLoaded;
+    Event<Scene> sceneUnloading;
     Event<Scene> sceneUnloaded;
 };
 
@@ -65,7 +66,12 @@ void UnloadNow(int handle) {
                            [handle](const auto& data) { return data->handle == handle; });
     if (it == state.loaded.end())
         return;
-    DestroyObjectsOf(**it);
+    try {
+        state.sceneUnloading.Invoke(Scene(handle));
+    } catch (...) {
+        Debug::LogException(std::current_exception());
+    }
+    DestroyObjectsOf(*SceneManager::Find(handle));
     // Destroy hooks may have changed the list: look the scene up again.
     it = std::find_if(state.loaded.begin(), state.loaded.end(),
                       [handle](const auto& data) { return data->handle == handle; });
@@ -192,6 +198,10 @@ Event<Scene, LoadSceneMode>& SceneManager::sceneLoaded() {
     return State().sceneLoaded;
 }
 
+Event<Scene>& SceneManager::sceneUnloading() {
+    return State().sceneUnloading;
+}
+
 Event<Scene>& SceneManager::sceneUnloaded() {
     return State().sceneUnloaded;
 }
@@ -253,6 +263,7 @@ void SceneManager::UnloadEverything() {
     state.builders.clear();
     state.sceneBuilt.Clear();
     state.sceneLoaded.Clear();
+    state.sceneUnloading.Clear();
     state.sceneUnloaded.Clear();
 }
 

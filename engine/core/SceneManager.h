@@ -41,6 +41,9 @@ public:
 
     static Event<Scene>& sceneBuilt();
     static Event<Scene, LoadSceneMode>& sceneLoaded();
+    // Raised before an unloading scene's objects are destroyed (contexts dispose their services here),
+    // and after they are gone.
+    static Event<Scene>& sceneUnloading();
     static Event<Scene>& sceneUnloaded();
 
     // Frame loop side.

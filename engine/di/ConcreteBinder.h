@@ -66,7 +66,8 @@ public:
         if (!instance)
             throw ArgumentNullException("instance");
         RequireConsistent();
-        Statement().SetSource(SourceKind::Instance, Sources::Given(MakeInstance<TConcrete>(std::move(instance))));
+        Statement().SetSource(SourceKind::Instance,
+                              Sources::Given(MakeInstance<TConcrete>(std::move(instance))));
         return Next();
     }
     // A component (or other engine object), owned by its game object.
@@ -84,8 +85,7 @@ public:
     }
     // A value, copied into the container and handed out by copy.
     template <class V>
-        requires std::same_as<std::remove_cvref_t<V>, TConcrete>
-    ConcreteBinder FromInstance(V&& value) {
+    requires std::same_as<std::remove_cvref_t<V>, TConcrete> ConcreteBinder FromInstance(V&& value) {
         RequireConsistent();
         Statement().SetSource(SourceKind::Instance,
                               Sources::Given(MakeInstance<TConcrete>(std::forward<V>(value))));

@@ -84,9 +84,10 @@ Instance MakeInstance(R&& result) {
         C* typed = pointer;
         Object* object = AsEngineObject(pointer);
         if (object == nullptr)
-            throw InjectionException("'" + std::string(TypeIdOf<C>().Name()) +
-                                     "' was given as a pointer to something that is not an engine object; bind "
-                                     "plain objects as std::shared_ptr.");
+            throw InjectionException(
+                "'" + std::string(TypeIdOf<C>().Name()) +
+                "' was given as a pointer to something that is not an engine object; bind "
+                "plain objects as std::shared_ptr.");
         instance.component = static_cast<void*>(typed);
         instance.object = object;
         instance.handle = object->Handle();
@@ -119,7 +120,8 @@ typename Traits::Delivered Convert(const Instance& instance, const BindingId& id
         DiContainer::RequireComponent(instance, id);
         return static_cast<K*>(instance.component);
     } else if constexpr (Traits::form == DependencyForm::ComponentRef) {
-        static_assert(std::is_base_of_v<Object, K>, "Ref<T> needs an engine object type; inject an interface as T*");
+        static_assert(std::is_base_of_v<Object, K>,
+                      "Ref<T> needs an engine object type; inject an interface as T*");
         DiContainer::RequireComponent(instance, id);
         return Ref<K>(static_cast<K*>(instance.component));
     } else {
@@ -129,7 +131,8 @@ typename Traits::Delivered Convert(const Instance& instance, const BindingId& id
 }
 
 template <class Dependency>
-Delivered<Dependency> DeliverWithId(DiContainer& container, const IdValue& id, ExtraArguments* arguments = nullptr) {
+Delivered<Dependency> DeliverWithId(DiContainer& container, const IdValue& id,
+                                    ExtraArguments* arguments = nullptr) {
     using Traits = DependencyTraits<Dependency>;
     if constexpr (Traits::form == DependencyForm::Container) {
         (void)id;
@@ -168,10 +171,12 @@ template <class T>
 class Construction {
 public:
     static std::shared_ptr<T> New(DiContainer& container, ExtraArguments* arguments) {
-        static_assert(!std::is_abstract_v<T>, "an abstract type cannot be made with new; bind it To<Concrete>()");
-        static_assert(!std::is_base_of_v<Object, T>,
-                      "engine objects are not made with new: bind components FromNewComponentOnNewGameObject, "
-                      "FromComponentInHierarchy or FromInstance");
+        static_assert(!std::is_abstract_v<T>,
+                      "an abstract type cannot be made with new; bind it To<Concrete>()");
+        static_assert(
+            !std::is_base_of_v<Object, T>,
+            "engine objects are not made with new: bind components FromNewComponentOnNewGameObject, "
+            "FromComponentInHierarchy or FromInstance");
         std::shared_ptr<T> object = NewWith(container, arguments, ConstructorInjectList<T>{});
         InjectMethod(*object, container, arguments);
         return object;
@@ -212,7 +217,8 @@ public:
     static T* AddComponentOnNewGameObject(DiContainer& container, std::string name, Transform* parent,
                                           ExtraArguments* arguments) {
         AwakeningScope building;
-        GameObject* object = CreateObject(container, name.empty() ? std::string(ShortName()) : std::move(name));
+        GameObject* object =
+            CreateObject(container, name.empty() ? std::string(ShortName()) : std::move(name));
         if (parent != nullptr)
             object->transform().SetParent(parent, false);
         return AddComponent(container, *object, arguments);
@@ -273,7 +279,8 @@ constexpr bool ArgumentFits() {
 // One WithArguments value, prepared to convert to every parameter type of Target it converts to.
 template <class Target, class A>
 ExtraArguments::Argument MakeArgument(A value) {
-    static_assert(ArgumentFits<Target, A>(), "no constructor or Construct parameter of the type takes this argument");
+    static_assert(ArgumentFits<Target, A>(),
+                  "no constructor or Construct parameter of the type takes this argument");
     ExtraArguments::Argument argument;
     argument.type = TypeIdOf<A>();
     argument.value = std::make_shared<const A>(std::move(value));

@@ -35,7 +35,7 @@ void Context::ThrowIfBuilt() const {
         throw InvalidOperationException("The installers of a context cannot change once it is built.");
 }
 
-void Context::AddInstaller(std::function<void(DiContainer&)> install) {
+void Context::AddCodeInstaller(std::function<void(DiContainer&)> install) {
     ThrowIfBuilt();
     if (!install)
         throw ArgumentNullException("install");
@@ -47,7 +47,8 @@ void Context::SetMonoInstallers(std::vector<Ref<MonoInstaller>> installers) {
     monoInstallers = std::move(installers);
 }
 
-void Context::SetScriptableObjectInstallers(std::vector<std::shared_ptr<ScriptableObjectInstaller>> installers) {
+void Context::SetScriptableObjectInstallers(
+    std::vector<std::shared_ptr<ScriptableObjectInstaller>> installers) {
     ThrowIfBuilt();
     scriptableObjectInstallers = std::move(installers);
 }
@@ -62,20 +63,21 @@ void Context::Build(const std::shared_ptr<DiContainer>& parent) {
     for (std::size_t i = 0; i < scriptableObjectInstallers.size(); ++i) {
         const auto& installer = scriptableObjectInstallers[i];
         if (!installer)
-            throw InjectionException("The context on '" + gameObject().name() + "' lists no asset at settings installer " +
-                                     std::to_string(i) + ".");
+            throw InjectionException("The context on '" + gameObject().name() +
+                                     "' lists no asset at settings installer " + std::to_string(i) + ".");
         container->KeepAlive(installer);
         container->Install(*installer);
     }
     for (std::size_t i = 0; i < monoInstallers.size(); ++i) {
         MonoInstaller* installer = monoInstallers[i].Get();
         if (installer == nullptr)
-            throw InjectionException("The context on '" + gameObject().name() + "' lists a missing installer component at " +
-                                     std::to_string(i) + ".");
+            throw InjectionException("The context on '" + gameObject().name() +
+                                     "' lists a missing installer component at " + std::to_string(i) + ".");
         container->Install(*installer);
     }
-    runner_.emplace(container);
-    runner_->Start();
+    KernelRunner runner(container);
+    runner.Start();
+    runner_.emplace(std::move(runner));
     InjectComponents(*container);
 }
 

@@ -37,7 +37,7 @@ public:
     bool IsDisposed() const { return disposed_; }
 
     // Installers made in code, installed before the listed ones; only before the context is built.
-    void AddInstaller(std::function<void(DiContainer&)> install);
+    void AddCodeInstaller(std::function<void(DiContainer&)> install);
 
     const std::vector<Ref<MonoInstaller>>& MonoInstallers() const { return monoInstallers; }
     void SetMonoInstallers(std::vector<Ref<MonoInstaller>> installers);

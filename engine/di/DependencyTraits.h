@@ -63,7 +63,8 @@ struct DependencyTraits<Ref<T>> {
 template <class Element>
 struct DependencyTraits<std::vector<Element>> {
     using ElementTraits = DependencyTraits<Element>;
-    static_assert(ElementTraits::form != DependencyForm::List && ElementTraits::form != DependencyForm::Container &&
+    static_assert(ElementTraits::form != DependencyForm::List &&
+                      ElementTraits::form != DependencyForm::Container &&
                       ElementTraits::form != DependencyForm::WeakContainer && !ElementTraits::optional,
                   "a list holds plain objects, components or values");
     using Contract = typename ElementTraits::Contract;

@@ -123,15 +123,15 @@ void DiContainer::Finalize(const std::shared_ptr<BindStatement>& statement) {
         s.scope = s.kind == SourceKind::Instance ? ScopeType::Cached : ScopeType::Transient;
     const bool makesGameObject =
         s.kind == SourceKind::NewComponentOnNewGameObject || s.kind == SourceKind::MemoryPool;
-    if (!makesGameObject && (!s.gameObjectName.empty() || !s.parentTransform.Handle().IsNull() ||
-                             !s.transformGroup.empty()))
+    if (!makesGameObject &&
+        (!s.gameObjectName.empty() || !s.parentTransform.Handle().IsNull() || !s.transformGroup.empty()))
         throw InjectionException("The binding of " + s.ContractNames() +
                                  " names a game object or parent but does not create a game object.");
     if (s.withKernel && s.kind != SourceKind::SubContainer)
         throw InjectionException("WithKernel() on the binding of " + s.ContractNames() +
                                  " needs FromSubContainerResolve().");
-    if (!s.arguments.Empty() && !(CreatesItsObject(s.kind) || s.kind == SourceKind::Factory ||
-                                  s.kind == SourceKind::MemoryPool))
+    if (!s.arguments.Empty() &&
+        !(CreatesItsObject(s.kind) || s.kind == SourceKind::Factory || s.kind == SourceKind::MemoryPool))
         throw InjectionException("WithArguments on the binding of " + s.ContractNames() +
                                  " needs a source that creates the object.");
 
@@ -144,9 +144,10 @@ void DiContainer::Finalize(const std::shared_ptr<BindStatement>& statement) {
         return;
     if (s.scope == ScopeType::Single && CreatesItsObject(s.kind)) {
         if (!singles_.insert(s.concrete).second)
-            throw InjectionException("'" + std::string(s.concrete.Name()) +
-                                     "' is bound AsSingle more than once in one container; bind it once to all "
-                                     "its contracts or use AsCached.");
+            throw InjectionException(
+                "'" + std::string(s.concrete.Name()) +
+                "' is bound AsSingle more than once in one container; bind it once to all "
+                "its contracts or use AsCached.");
     }
     for (TypeId type : s.bound)
         byId_[BindingId{type, s.id}].push_back(statement);
@@ -191,8 +192,9 @@ Instance DiContainer::ResolveInstance(const BindingId& id, bool optional) {
         std::vector<BindStatement*> matches;
         container->LocalMatches(id, matches);
         if (matches.size() > 1)
-            throw InjectionException("Found " + std::to_string(matches.size()) + " bindings of " + id.ToString() +
-                                     " where one was expected" + ResolveChain::WhileBuilding() + ".");
+            throw InjectionException("Found " + std::to_string(matches.size()) + " bindings of " +
+                                     id.ToString() + " where one was expected" +
+                                     ResolveChain::WhileBuilding() + ".");
         if (matches.size() == 1)
             return container->InstanceFor(*matches.front(), id.type);
         keep = container->LockParent();
@@ -213,7 +215,8 @@ Instance DiContainer::ResolveLocalInstance(const BindingId& id, bool optional) {
         return InstanceFor(*matches.front(), id.type);
     if (optional)
         return {};
-    throw InjectionException(MissingMessage(id) + " It is not bound in the sub-container that should export it.");
+    throw InjectionException(MissingMessage(id) +
+                             " It is not bound in the sub-container that should export it.");
 }
 
 std::vector<Instance> DiContainer::ResolveAllInstances(const BindingId& id, InjectSources sources) {
@@ -240,8 +243,8 @@ std::vector<Instance> DiContainer::ResolveAllInstances(const BindingId& id, Inje
 Instance DiContainer::ProduceConcrete(BindStatement& statement) {
     if (statement.scope != ScopeType::Transient && statement.cached) {
         if (statement.cached->IsComponent() && !statement.cached->ComponentAlive())
-            throw InjectionException("The component bound as " + statement.ContractNames() + " was destroyed" +
-                                     ResolveChain::WhileBuilding() + ".");
+            throw InjectionException("The component bound as " + statement.ContractNames() +
+                                     " was destroyed" + ResolveChain::WhileBuilding() + ".");
         return *statement.cached;
     }
     ResolveChain::Frame frame(&statement, statement.concrete);
@@ -305,13 +308,14 @@ std::uint64_t DiContainer::NextStamp() {
 void DiContainer::RequirePlain(const Instance& instance, const BindingId& id) {
     if (instance.IsComponent())
         throw InjectionException(id.ToString() + " is bound as a component: inject it as " +
-                                 std::string(id.type.Name()) + "* or Engine::Ref" + ResolveChain::WhileBuilding() +
-                                 ".");
+                                 std::string(id.type.Name()) + "* or Engine::Ref" +
+                                 ResolveChain::WhileBuilding() + ".");
 }
 
 void DiContainer::RequireComponent(const Instance& instance, const BindingId& id) {
     if (!instance.IsComponent())
-        throw InjectionException(id.ToString() + " is bound as a plain object: inject it as std::shared_ptr<" +
+        throw InjectionException(id.ToString() +
+                                 " is bound as a plain object: inject it as std::shared_ptr<" +
                                  std::string(id.type.Name()) + ">" + ResolveChain::WhileBuilding() + ".");
     if (!instance.ComponentAlive())
         throw InjectionException("The component bound as " + id.ToString() + " was destroyed" +

@@ -180,14 +180,14 @@ private:
 } // namespace Engine::DI
 
 // The binders and construction helpers, in dependency order.
-#include "engine/di/Construction.h"
-#include "engine/di/Sources.h"
 #include "engine/di/ConcreteBinder.h"
-#include "engine/di/SubContainerBinder.h"
+#include "engine/di/Construction.h"
 #include "engine/di/DecoratorBinder.h"
 #include "engine/di/FactoryBinder.h"
-#include "engine/di/MemoryPoolBinder.h"
 #include "engine/di/Interfaces.h"
+#include "engine/di/MemoryPoolBinder.h"
+#include "engine/di/Sources.h"
+#include "engine/di/SubContainerBinder.h"
 
 namespace Engine::DI {
 
@@ -198,8 +198,9 @@ struct InterfaceBinding {
     template <class... C>
     struct Starter<Detail::TypeList<C...>> {
         static auto Start(DiContainer& container) {
-            static_assert(sizeof...(C) > 0, "this class lists no interfaces (using Interfaces = DI::Interfaces<...>) "
-                                            "and implements no kernel hook");
+            static_assert(sizeof...(C) > 0,
+                          "this class lists no interfaces (using Interfaces = DI::Interfaces<...>) "
+                          "and implements no kernel hook");
             return container.template Bind<C...>().template To<T>();
         }
     };

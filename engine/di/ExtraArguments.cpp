@@ -40,8 +40,8 @@ void ExtraArguments::ThrowIfAnyUnused(std::string_view target) const {
         unused += "'" + std::string(arguments_[i].type.Name()) + "'";
     }
     if (!unused.empty())
-        throw InjectionException("No parameter of '" + std::string(target) + "' takes the argument(s) " + unused +
-                                 ResolveChain::WhileBuilding() + ".");
+        throw InjectionException("No parameter of '" + std::string(target) + "' takes the argument(s) " +
+                                 unused + ResolveChain::WhileBuilding() + ".");
 }
 
 } // namespace Engine::DI

@@ -30,11 +30,13 @@ namespace Detail {
 
 // A new TValue for a factory or pool: through the container, on a new game object, or from a template.
 template <class TValue>
-FactoryProduct<TValue> CreateProduct(DiContainer& container, CreationPlace& place, ExtraArguments* arguments) {
+FactoryProduct<TValue> CreateProduct(DiContainer& container, CreationPlace& place,
+                                     ExtraArguments* arguments) {
     ResolveChain::Frame frame(arguments, TypeIdOf<TValue>());
     if (place.FromTemplate()) {
         if constexpr (std::is_base_of_v<Component, TValue>)
-            return InstantiateTemplate<TValue>(container, place.Template(), place.Parent(container), arguments);
+            return InstantiateTemplate<TValue>(container, place.Template(), place.Parent(container),
+                                               arguments);
         else
             throw InvalidOperationException("Only components are made from object templates.");
     } else if constexpr (std::is_base_of_v<Component, TValue>) {
@@ -72,7 +74,8 @@ struct FactoryCreators<TValue, std::function<R(P...)>> {
     }
 
     static Maker New(std::shared_ptr<CreationPlace> place) {
-        static_assert(NewFits, "the factory parameters must be constructor (or Construct) parameters of the object");
+        static_assert(NewFits,
+                      "the factory parameters must be constructor (or Construct) parameters of the object");
         return [place](const std::weak_ptr<DiContainer>& weak) -> Creator {
             return [weak, place](P... params) -> R {
                 std::shared_ptr<DiContainer> container = LockContainer(weak);
@@ -104,7 +107,9 @@ struct FactoryCreators<TValue, std::function<R(P...)>> {
                 ExtraArguments none;
                 return CreateProduct<TValue>(*container, *place, &none);
             });
-            return [pool](P... params) -> R { return pool->Spawn(std::move(params)...); };
+            return [pool](P... params) -> R {
+                return pool->Spawn(std::move(params)...);
+            };
         };
     }
 };

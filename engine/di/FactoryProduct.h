@@ -17,7 +17,8 @@ using FactoryProduct = std::conditional_t<std::is_base_of_v<Component, T>, T*, s
 // still incomplete.
 template <class TProduct>
 struct ProductTraits {
-    static_assert(sizeof(TProduct) == 0, "a product is std::shared_ptr<T> (plain objects) or T* (components)");
+    static_assert(sizeof(TProduct) == 0,
+                  "a product is std::shared_ptr<T> (plain objects) or T* (components)");
 };
 template <class T>
 struct ProductTraits<std::shared_ptr<T>> {

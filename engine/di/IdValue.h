@@ -34,8 +34,7 @@ public:
     IdValue() = default;
 
     template <class E>
-        requires(std::is_enum_v<E> || std::is_integral_v<E>)
-    static IdValue Of(E value);
+    requires(std::is_enum_v<E> || std::is_integral_v<E>) static IdValue Of(E value);
 
     bool HasValue() const { return !type_.IsNull(); }
     const std::string& ToString() const { return text_; }
@@ -50,8 +49,7 @@ private:
 };
 
 template <class E>
-    requires(std::is_enum_v<E> || std::is_integral_v<E>)
-IdValue IdValue::Of(E value) {
+requires(std::is_enum_v<E> || std::is_integral_v<E>) IdValue IdValue::Of(E value) {
     IdValue id;
     id.type_ = TypeIdOf<E>();
     if constexpr (std::is_enum_v<E>) {
@@ -60,7 +58,8 @@ IdValue IdValue::Of(E value) {
         if (std::size_t colon = shortName.rfind(':'); colon != std::string::npos)
             shortName = shortName.substr(colon + 1);
         const std::string valueName = Detail::EnumValueName(value);
-        id.text_ = valueName.empty() ? shortName + "(" + std::to_string(id.value_) + ")" : shortName + "." + valueName;
+        id.text_ = valueName.empty() ? shortName + "(" + std::to_string(id.value_) + ")"
+                                     : shortName + "." + valueName;
     } else {
         id.value_ = static_cast<std::int64_t>(value);
         id.text_ = std::to_string(id.value_);

@@ -17,10 +17,14 @@ namespace Engine::DI {
 struct NoConstruct {};
 
 template <class T>
-concept HasInjectAlias = requires { typename T::Inject; };
+concept HasInjectAlias = requires {
+    typename T::Inject;
+};
 
 template <class T>
-concept HasConstructMember = requires { &T::Construct; };
+concept HasConstructMember = requires {
+    &T::Construct;
+};
 
 template <class T>
 struct IsInjectList : std::false_type {};
@@ -66,7 +70,8 @@ template <class T>
 auto MethodList() {
     if constexpr (std::is_base_of_v<Component, T>) {
         if constexpr (HasInjectAlias<T>) {
-            static_assert(IsInjectList<typename T::Inject>::value, "the Inject alias must name DI::Inject<...>");
+            static_assert(IsInjectList<typename T::Inject>::value,
+                          "the Inject alias must name DI::Inject<...>");
             return typename T::Inject{};
         } else if constexpr (HasConstructMember<T>) {
             return typename MemberParameters<decltype(&T::Construct)>::type{};

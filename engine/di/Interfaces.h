@@ -44,7 +44,9 @@ struct DeclaredInterfaces {
     using type = TypeList<>;
 };
 template <class T>
-    requires requires { typename T::Interfaces; }
+requires requires {
+    typename T::Interfaces;
+}
 struct DeclaredInterfaces<T> {
     template <class I>
     struct Unpack;

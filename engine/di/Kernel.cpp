@@ -35,7 +35,8 @@ Hook* HookOf(const Instance& instance) {
 
 Kernel::Kernel(DiContainer& container)
     : initializables_(LocalHooks<IInitializable>(container)), tickables_(LocalHooks<ITickable>(container)),
-      lateTickables_(LocalHooks<ILateTickable>(container)), fixedTickables_(LocalHooks<IFixedTickable>(container)),
+      lateTickables_(LocalHooks<ILateTickable>(container)),
+      fixedTickables_(LocalHooks<IFixedTickable>(container)),
       disposables_(LocalHooks<Engine::IDisposable>(container)) {}
 
 Kernel::~Kernel() = default;

@@ -5,9 +5,9 @@
 #include "engine/di/IFixedTickable.h"
 #include "engine/di/IInitializable.h"
 #include "engine/di/ILateTickable.h"
+#include "engine/di/ITickable.h"
 #include "engine/di/Inject.h"
 #include "engine/di/Instance.h"
-#include "engine/di/ITickable.h"
 
 #include <vector>
 

@@ -13,9 +13,10 @@ KernelRunner::KernelRunner(std::shared_ptr<DiContainer> container) : container_(
 }
 
 KernelRunner::KernelRunner(KernelRunner&& other) noexcept
-    : container_(std::move(other.container_)), kernel_(std::move(other.kernel_)), update_(std::move(other.update_)),
-      lateUpdate_(std::move(other.lateUpdate_)), fixedUpdate_(std::move(other.fixedUpdate_)),
-      initialized_(other.initialized_), disposed_(other.disposed_) {
+    : container_(std::move(other.container_)), kernel_(std::move(other.kernel_)),
+      update_(std::move(other.update_)), lateUpdate_(std::move(other.lateUpdate_)),
+      fixedUpdate_(std::move(other.fixedUpdate_)), initialized_(other.initialized_),
+      disposed_(other.disposed_) {
     other.disposed_ = true;
 }
 

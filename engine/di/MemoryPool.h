@@ -20,14 +20,15 @@
 namespace Engine::DI {
 
 // A pool of reusable items, bound with BindMemoryPool<TValue, TPool>(). TItem is std::shared_ptr<T>
-// for plain objects or T* for components (named so a pool can be declared inside T itself). Spawn takes a free item
-// (making more by the expand method when none is free), calls OnSpawned, then Reinitialize with the
+// for plain objects or T* for components (named so a pool can be declared inside T itself). Spawn takes a
+// free item (making more by the expand method when none is free), calls OnSpawned, then Reinitialize with the
 // spawn arguments; Despawn calls OnDespawned and keeps the item free, or destroys it when maxSize free
 // items are kept already. Component items are destroyed with their game objects.
 //
 //   class BulletPool : public DI::MemoryPool<std::shared_ptr<Bullet>, Vector3> {
 //   protected:
-//       void Reinitialize(Vector3 position, std::shared_ptr<Bullet> bullet) override { bullet->Reset(position); }
+//       void Reinitialize(Vector3 position, std::shared_ptr<Bullet> bullet) override {
+//       bullet->Reset(position); }
 //   };
 //   Container().BindMemoryPool<Bullet, BulletPool>().WithInitialSize(5).WithMaxSize(15);
 template <class TItem, class... TParams>

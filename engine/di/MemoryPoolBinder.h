@@ -42,7 +42,8 @@ public:
     MemoryPoolBinder(DiContainer& container, std::shared_ptr<BindStatement> statement)
         : BinderBase(container, std::move(statement)), state_(std::make_shared<State>()) {
         static_assert(std::is_base_of_v<IMemoryPool, TPool>, "TPool derives MemoryPool<Product, ...>");
-        static_assert(std::is_same_v<Item, FactoryProduct<TItem>>, "TPool is a pool of std::shared_ptr<TItem> (or TItem* for a component)");
+        static_assert(std::is_same_v<Item, FactoryProduct<TItem>>,
+                      "TPool is a pool of std::shared_ptr<TItem> (or TItem* for a component)");
         state_->make = NewItems(state_->place);
         BindStatement& s = Statement();
         s.concrete = TypeIdOf<TPool>();
@@ -99,7 +100,8 @@ public:
         return Next();
     }
     MemoryPoolBinder FromNewComponentOnNewGameObject() {
-        static_assert(std::is_base_of_v<Component, TItem>, "FromNewComponentOnNewGameObject needs component items");
+        static_assert(std::is_base_of_v<Component, TItem>,
+                      "FromNewComponentOnNewGameObject needs component items");
         return FromNew();
     }
     MemoryPoolBinder FromComponentInNewPrefab(std::shared_ptr<ObjectTemplate> original) {
@@ -119,7 +121,9 @@ public:
     MemoryPoolBinder FromMethod(F method) {
         static_assert(std::is_invocable_r_v<Item, F&, DiContainer&>, "a pool method takes (DiContainer&)");
         Statement();
-        state_->make = [method](DiContainer& container) mutable -> Item { return method(container); };
+        state_->make = [method](DiContainer& container) mutable -> Item {
+            return method(container);
+        };
         return Next();
     }
     MemoryPoolBinder WithGameObjectName(std::string name) {

@@ -42,7 +42,9 @@ BindStatement::Source New() {
 }
 
 inline BindStatement::Source Given(Instance instance) {
-    return [instance](DiContainer&, BindStatement&) { return instance; };
+    return [instance](DiContainer&, BindStatement&) {
+        return instance;
+    };
 }
 
 template <class C, class F>
@@ -60,7 +62,9 @@ BindStatement::Source Method(F method) {
 
 template <class C>
 BindStatement::Source Resolve(IdValue id) {
-    return [id](DiContainer& owner, BindStatement&) { return owner.ResolveInstance(BindingId{TypeIdOf<C>(), id}, false); };
+    return [id](DiContainer& owner, BindStatement&) {
+        return owner.ResolveInstance(BindingId{TypeIdOf<C>(), id}, false);
+    };
 }
 
 template <class C>

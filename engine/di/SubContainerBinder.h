@@ -27,7 +27,8 @@ public:
     template <class F>
     ConcreteBinder<TConcrete, TContracts...> ByMethod(F install) {
         static_assert(std::is_invocable_v<F&, DiContainer&>, "ByMethod takes a callable of (DiContainer&)");
-        return Using(std::make_shared<SubContainerCreator>(std::function<void(DiContainer&)>(std::move(install))));
+        return Using(
+            std::make_shared<SubContainerCreator>(std::function<void(DiContainer&)>(std::move(install))));
     }
 
     // Installs TInstaller, made from `args`, into the child.

@@ -14,9 +14,11 @@ void BindKernelIn(DiContainer& child) {
 
 } // namespace
 
-SubContainerCreator::SubContainerCreator(std::function<void(DiContainer&)> install) : install_(std::move(install)) {}
+SubContainerCreator::SubContainerCreator(std::function<void(DiContainer&)> install)
+    : install_(std::move(install)) {}
 
-SubContainerCreator::SubContainerCreator(std::shared_ptr<DiContainer> container) : container_(std::move(container)) {}
+SubContainerCreator::SubContainerCreator(std::shared_ptr<DiContainer> container)
+    : container_(std::move(container)) {}
 
 std::shared_ptr<DiContainer> SubContainerCreator::Get(DiContainer& parent) {
     if (!container_) {

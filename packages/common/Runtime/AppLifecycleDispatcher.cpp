@@ -1,6 +1,10 @@
 #include "packages/common/Runtime/AppLifecycleDispatcher.h"
 
+#include "engine/assets/TypeDescription.h"
+
 namespace Kelmora::Common {
+
+void AppLifecycleDispatcher::Describe(Engine::TypeDescription<AppLifecycleDispatcher>&) {}
 
 void AppLifecycleDispatcher::OnApplicationFocus(bool isFocused) {
     Apply(!isFocused);

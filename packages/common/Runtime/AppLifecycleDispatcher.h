@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/assets/Fwd.h"
 #include "engine/core/Event.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/TypeName.h"
@@ -11,6 +12,9 @@ namespace Kelmora::Common {
 // loss followed by a pause raises OnPause(true) once.
 class AppLifecycleDispatcher : public Engine::MonoBehaviour {
 public:
+    // No serialised fields; described so that scenes can name the component.
+    static void Describe(Engine::TypeDescription<AppLifecycleDispatcher>& type);
+
     // true when the application becomes paused, false when it resumes.
     Engine::Event<bool> OnPause;
 

@@ -30,7 +30,8 @@ class DataStorage : public IDataStorage {
 public:
     static constexpr std::string_view isDirectoryFlag = "isDirectory";
 
-    using Inject = Engine::DI::Inject<std::shared_ptr<IDataPersistence>, Serialization::JsonSerializerSettings>;
+    using Inject =
+        Engine::DI::Inject<std::shared_ptr<IDataPersistence>, Serialization::JsonSerializerSettings>;
 
     DataStorage(std::shared_ptr<IDataPersistence> persistence,
                 Serialization::JsonSerializerSettings serializerSettings);

@@ -27,7 +27,8 @@ std::shared_ptr<IDataPersistence> CreatePersistence(DiContainer& container) {
     std::error_code error;
     fs::create_directories(storage, error);
     if (error) {
-        throw Engine::IOException("Could not create the folder '" + storage.string() + "': " + error.message());
+        throw Engine::IOException("Could not create the folder '" + storage.string() +
+                                  "': " + error.message());
     }
     return std::make_shared<FileStoragePersistence>(storage, "json");
 }

@@ -27,8 +27,8 @@ struct Endpoint {
 };
 
 struct TakesIds {
-    using Inject = Engine::DI::Inject<Id<std::shared_ptr<IGreeter>, GreeterIds::Loud>, std::shared_ptr<IGreeter>,
-                                      Id<int, 7>>;
+    using Inject = Engine::DI::Inject<Id<std::shared_ptr<IGreeter>, GreeterIds::Loud>,
+                                      std::shared_ptr<IGreeter>, Id<int, 7>>;
     TakesIds(std::shared_ptr<IGreeter> loud, std::shared_ptr<IGreeter> plain, int seven)
         : loud(std::move(loud)), plain(std::move(plain)), seven(seven) {}
     std::shared_ptr<IGreeter> loud;
@@ -37,8 +37,10 @@ struct TakesIds {
 };
 
 struct TakesOptionals {
-    using Inject = Engine::DI::Inject<Optional<std::shared_ptr<ICounter>>, Optional<int>, Optional<std::shared_ptr<IGreeter>>>;
-    TakesOptionals(std::shared_ptr<ICounter> counter, std::optional<int> number, std::shared_ptr<IGreeter> greeter)
+    using Inject = Engine::DI::Inject<Optional<std::shared_ptr<ICounter>>, Optional<int>,
+                                      Optional<std::shared_ptr<IGreeter>>>;
+    TakesOptionals(std::shared_ptr<ICounter> counter, std::optional<int> number,
+                   std::shared_ptr<IGreeter> greeter)
         : counter(std::move(counter)), number(number), greeter(std::move(greeter)) {}
     std::shared_ptr<ICounter> counter;
     std::optional<int> number;
@@ -103,9 +105,12 @@ std::vector<BindingCase> Cases() {
              EXPECT_FALSE(c.HasBinding<Greeter>());
          }},
         {"SeveralInterfacesShareOneObject",
-         [](DiContainer&, DiContainer& c) { c.Bind<IGreeter, ICounter>().To<GreeterAndCounter>().AsSingle(); },
+         [](DiContainer&, DiContainer& c) {
+             c.Bind<IGreeter, ICounter>().To<GreeterAndCounter>().AsSingle();
+         },
          [](DiContainer& c) {
-             EXPECT_EQ(Identity(c.Resolve<std::shared_ptr<IGreeter>>()), Identity(c.Resolve<std::shared_ptr<ICounter>>()));
+             EXPECT_EQ(Identity(c.Resolve<std::shared_ptr<IGreeter>>()),
+                       Identity(c.Resolve<std::shared_ptr<ICounter>>()));
              EXPECT_EQ(Counted::Built(), 1);
          }},
         {"InterfacesToBindsTheDeclaredInterfacesOnly",
@@ -119,12 +124,14 @@ std::vector<BindingCase> Cases() {
          [](DiContainer&, DiContainer& c) { c.BindInterfacesAndSelfTo<GreeterAndCounter>().AsSingle(); },
          [](DiContainer& c) {
              auto self = c.Resolve<std::shared_ptr<GreeterAndCounter>>();
-             EXPECT_EQ(dynamic_cast<const void*>(self.get()), Identity(c.Resolve<std::shared_ptr<ICounter>>()));
+             EXPECT_EQ(dynamic_cast<const void*>(self.get()),
+                       Identity(c.Resolve<std::shared_ptr<ICounter>>()));
              EXPECT_EQ(Counted::Built(), 1);
          }},
-        {"SelfBinding",
-         [](DiContainer&, DiContainer& c) { c.Bind<Greeter>().AsSingle(); },
-         [](DiContainer& c) { EXPECT_EQ(c.Resolve<std::shared_ptr<Greeter>>()->Greet(), "hello"); }},
+        {"SelfBinding", [](DiContainer&, DiContainer& c) { c.Bind<Greeter>().AsSingle(); },
+         [](DiContainer& c) {
+             EXPECT_EQ(c.Resolve<std::shared_ptr<Greeter>>()->Greet(), "hello");
+         }},
         {"SingleMakesOneInstance",
          [](DiContainer&, DiContainer& c) { c.Bind<IGreeter>().To<Greeter>().AsSingle(); },
          [](DiContainer& c) {
@@ -173,10 +180,12 @@ std::vector<BindingCase> Cases() {
              static int calls;
              calls = 0;
              c.Bind<int>().FromMethod([] { return ++calls; });
-             c.Bind<IGreeter>().FromMethod([](DiContainer& container) {
-                 (void)container.Resolve<int>();
-                 return std::make_shared<Greeter>();
-             }).AsCached();
+             c.Bind<IGreeter>()
+                 .FromMethod([](DiContainer& container) {
+                     (void)container.Resolve<int>();
+                     return std::make_shared<Greeter>();
+                 })
+                 .AsCached();
          },
          [](DiContainer& c) {
              EXPECT_EQ(c.Resolve<int>(), 1);
@@ -217,7 +226,8 @@ std::vector<BindingCase> Cases() {
              EXPECT_EQ(taken->seven, 70);
              EXPECT_TRUE(c.HasBindingId<IGreeter>(GreeterIds::Loud));
              EXPECT_FALSE(c.HasBindingId<IGreeter>(GreeterIds::Quiet));
-             EXPECT_FALSE(c.HasBindingId<IGreeter>(1)) << "an int id is not the enum value of the same number";
+             EXPECT_FALSE(c.HasBindingId<IGreeter>(1))
+                 << "an int id is not the enum value of the same number";
          }},
         {"WithArgumentsFillsParametersByType",
          [](DiContainer&, DiContainer& c) {
@@ -272,7 +282,8 @@ std::vector<BindingCase> Cases() {
              EXPECT_TRUE(c.HasBinding<IGreeter>());
              EXPECT_TRUE(c.HasBinding<ICounter>());
              EXPECT_FALSE(c.HasBinding<Greeter>());
-             EXPECT_FALSE(c.ParentContainer()->HasBinding<ICounter>()) << "a parent does not see its children";
+             EXPECT_FALSE(c.ParentContainer()->HasBinding<ICounter>())
+                 << "a parent does not see its children";
          }},
         {"ListInjectionGathersEveryBindingHereThenInParents",
          [](DiContainer& p, DiContainer& c) {
@@ -304,10 +315,13 @@ std::vector<BindingCase> Cases() {
          }},
         {"SubContainerByMethodExportsOnlyWhatIsAskedFor",
          [](DiContainer&, DiContainer& c) {
-             c.Bind<IGreeter>().FromSubContainerResolve().ByMethod([](DiContainer& sub) {
-                 sub.Bind<std::string>().FromInstance(std::string("from the child"));
-                 sub.Bind<IGreeter>().To<ChildInstaller::Echo>().AsSingle();
-             }).AsSingle();
+             c.Bind<IGreeter>()
+                 .FromSubContainerResolve()
+                 .ByMethod([](DiContainer& sub) {
+                     sub.Bind<std::string>().FromInstance(std::string("from the child"));
+                     sub.Bind<IGreeter>().To<ChildInstaller::Echo>().AsSingle();
+                 })
+                 .AsSingle();
          },
          [](DiContainer& c) {
              EXPECT_EQ(c.Resolve<std::shared_ptr<IGreeter>>()->Greet(), "from the child");
@@ -316,9 +330,14 @@ std::vector<BindingCase> Cases() {
          }},
         {"SubContainerByInstallerWithArguments",
          [](DiContainer&, DiContainer& c) {
-             c.Bind<IGreeter>().FromSubContainerResolve().ByInstaller<ChildInstaller>(std::string("installed")).AsCached();
+             c.Bind<IGreeter>()
+                 .FromSubContainerResolve()
+                 .ByInstaller<ChildInstaller>(std::string("installed"))
+                 .AsCached();
          },
-         [](DiContainer& c) { EXPECT_EQ(c.Resolve<std::shared_ptr<IGreeter>>()->Greet(), "installed"); }},
+         [](DiContainer& c) {
+             EXPECT_EQ(c.Resolve<std::shared_ptr<IGreeter>>()->Greet(), "installed");
+         }},
         {"SubContainerByInstanceSharesOneChildAcrossExports",
          [](DiContainer&, DiContainer& c) {
              auto sub = c.CreateSubContainer();
@@ -327,7 +346,8 @@ std::vector<BindingCase> Cases() {
              c.Bind<ICounter>().FromSubContainerResolve().ByInstance(sub).AsCached();
          },
          [](DiContainer& c) {
-             EXPECT_EQ(Identity(c.Resolve<std::shared_ptr<IGreeter>>()), Identity(c.Resolve<std::shared_ptr<ICounter>>()));
+             EXPECT_EQ(Identity(c.Resolve<std::shared_ptr<IGreeter>>()),
+                       Identity(c.Resolve<std::shared_ptr<ICounter>>()));
              EXPECT_EQ(Counted::Built(), 1);
          }},
         {"TransientExportMakesANewObjectInTheChildEachTime",

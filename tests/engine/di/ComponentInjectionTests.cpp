@@ -34,7 +34,9 @@ public:
         this->greeter = std::move(greeter);
         this->volume = volume;
     }
-    void Awake() override { Journal().push_back("Awake " + gameObject().name() + (greeter ? " injected" : " empty")); }
+    void Awake() override {
+        Journal().push_back("Awake " + gameObject().name() + (greeter ? " injected" : " empty"));
+    }
     std::string Heard() const override { return greeter->Greet() + " at " + std::to_string(volume); }
 
     std::shared_ptr<IGreeter> greeter;
@@ -77,7 +79,11 @@ protected:
 } // namespace
 
 TEST_F(ComponentInjection, ANewComponentOnANewNamedObjectIsInjectedBeforeItsAwake) {
-    container->Bind<IListener>().To<Listener>().FromNewComponentOnNewGameObject().WithGameObjectName("AudioListener").AsSingle();
+    container->Bind<IListener>()
+        .To<Listener>()
+        .FromNewComponentOnNewGameObject()
+        .WithGameObjectName("AudioListener")
+        .AsSingle();
     IListener* listener = container->Resolve<IListener*>();
     EXPECT_EQ(listener->Heard(), "hello at 11");
     EXPECT_EQ(Journal(), (Strings{"Construct AudioListener", "Awake AudioListener injected"}));
@@ -124,7 +130,8 @@ TEST_F(ComponentInjection, InjectGameObjectCallsConstructOnceOnEveryInjectableCo
     EXPECT_EQ(speaker->listener, listener);
     EXPECT_EQ(speaker->counter, nullptr);
     EXPECT_EQ(listener->volume, 11);
-    EXPECT_FALSE(plain->constructed) << "only components deriving Injectable are injected by the hierarchy walk";
+    EXPECT_FALSE(plain->constructed)
+        << "only components deriving Injectable are injected by the hierarchy walk";
     EXPECT_EQ(Journal(), (Strings{"Construct Child"}));
 }
 

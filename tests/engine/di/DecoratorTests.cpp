@@ -25,7 +25,8 @@ private:
 class Brackets : public IGreeter {
 public:
     using Inject = Engine::DI::Inject<std::shared_ptr<IGreeter>, std::string>;
-    Brackets(std::shared_ptr<IGreeter> inner, std::string open) : inner(std::move(inner)), open(std::move(open)) {}
+    Brackets(std::shared_ptr<IGreeter> inner, std::string open)
+        : inner(std::move(inner)), open(std::move(open)) {}
     std::string Greet() const override { return open + inner->Greet() + "]"; }
 
 private:

@@ -56,7 +56,9 @@ class Helmet : public Engine::MonoBehaviour, public Injectable<Helmet> {
 public:
     static void Describe(Engine::TypeDescription<Helmet>&) {}
     void Construct(std::shared_ptr<IGreeter> greeter) { this->greeter = std::move(greeter); }
-    void Awake() override { Journal().push_back(std::string("Helmet awake, ") + (greeter ? "injected" : "empty")); }
+    void Awake() override {
+        Journal().push_back(std::string("Helmet awake, ") + (greeter ? "injected" : "empty"));
+    }
     std::shared_ptr<IGreeter> greeter;
 };
 
@@ -164,7 +166,8 @@ TEST_F(Factories, APlainFactoryPassesRunTimeArgumentsAndInjectsTheRest) {
 TEST_F(Factories, AFactoryFromAMethod) {
     container->BindFactory<RequestBuilder, RequestBuilder::Factory>().FromMethod(
         [](DiContainer& c, std::string endpoint) { return c.Instantiate<RequestBuilder>("/v1" + endpoint); });
-    EXPECT_EQ(container->Resolve<std::shared_ptr<RequestBuilder::Factory>>()->Create("/x")->endpoint, "/v1/x");
+    EXPECT_EQ(container->Resolve<std::shared_ptr<RequestBuilder::Factory>>()->Create("/x")->endpoint,
+              "/v1/x");
 }
 
 TEST_F(Factories, ATemplateFactoryInjectsTheWholeCloneBeforeAwake) {
@@ -196,8 +199,9 @@ TEST_F(Factories, APoolMakesItsInitialItemsAndKeepsAtMostItsMaximumFree) {
     pool->Despawn(a);
     pool->Despawn(b);
     pool->Despawn(c);
-    EXPECT_EQ(Journal(), (Strings{"spawned", "reinitialized 5", "spawned", "reinitialized 6", "created", "spawned",
-                                  "reinitialized 7", "despawned 5", "despawned 6", "despawned 7", "destroyed 7"}));
+    EXPECT_EQ(Journal(),
+              (Strings{"spawned", "reinitialized 5", "spawned", "reinitialized 6", "created", "spawned",
+                       "reinitialized 7", "despawned 5", "despawned 6", "despawned 7", "destroyed 7"}));
     EXPECT_EQ(pool->NumInactive(), 2);
     EXPECT_EQ(DiTests::Counted::Built(), 3);
     EXPECT_THROW(pool->Despawn(a), Engine::InvalidOperationException);
@@ -211,9 +215,13 @@ TEST_F(Factories, PoolsGrowByTheirExpandMethod) {
         int expectedTotal;
     };
     const std::vector<Case> cases = {
-        {"one at a time", [](DiContainer& c) { c.BindMemoryPool<Bullet, BulletPool>().WithInitialSize(1); }, 3, 3},
-        {"doubling", [](DiContainer& c) { c.BindMemoryPool<Bullet, BulletPool>().WithInitialSize(1).ExpandByDoubling(); }, 3, 4},
-        {"doubling from empty", [](DiContainer& c) { c.BindMemoryPool<Bullet, BulletPool>().ExpandByDoubling(); }, 5, 8},
+        {"one at a time", [](DiContainer& c) { c.BindMemoryPool<Bullet, BulletPool>().WithInitialSize(1); },
+         3, 3},
+        {"doubling",
+         [](DiContainer& c) { c.BindMemoryPool<Bullet, BulletPool>().WithInitialSize(1).ExpandByDoubling(); },
+         3, 4},
+        {"doubling from empty",
+         [](DiContainer& c) { c.BindMemoryPool<Bullet, BulletPool>().ExpandByDoubling(); }, 5, 8},
     };
     for (const Case& test : cases) {
         auto scoped = DiContainer::Create();

@@ -1,8 +1,8 @@
-#include "engine/di/DiContainer.h"
 #include "engine/core/EngineRuntime.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/SceneManager.h"
+#include "engine/di/DiContainer.h"
 #include "tests/engine/di/DiTestTypes.h"
 
 #include <gmock/gmock.h>
@@ -91,7 +91,8 @@ TEST(InjectionFailures, ACycleIsAnErrorNotAHang) {
     container->Bind<CycleA>().AsTransient();
     container->Bind<CycleB>().AsTransient();
     EXPECT_THAT(MessageOf([&] { container->Resolve<std::shared_ptr<CycleA>>(); }),
-                AllOf(HasSubstr("Circular dependency"), HasSubstr("DiFailures.CycleA <- DiFailures.CycleB <- DiFailures.CycleA")));
+                AllOf(HasSubstr("Circular dependency"),
+                      HasSubstr("DiFailures.CycleA <- DiFailures.CycleB <- DiFailures.CycleA")));
     // The failed build left nothing behind: an unrelated resolve works and reports no stale chain.
     container->Bind<int>().FromInstance(3);
     EXPECT_EQ(container->Resolve<int>(), 3);
@@ -113,13 +114,18 @@ TEST(InjectionFailures, MisusedBindingsAreReportedAtTheEndOfTheirStatement) {
     EXPECT_THAT(MessageOf([&] { container->Bind<DiTests::Greeter>().AsSingle(); }),
                 HasSubstr("'DiTests.Greeter' is bound AsSingle more than once"));
     auto greeter = std::make_shared<DiTests::Greeter>();
-    EXPECT_THAT(MessageOf([&] {
-                    container->Bind<DiTests::Polite>().FromInstance(std::make_shared<DiTests::Polite>(greeter)).WithArguments(greeter);
-                }),
-                HasSubstr("WithArguments on the binding of 'DiTests.Polite' needs a source that creates the object"));
+    EXPECT_THAT(
+        MessageOf([&] {
+            container->Bind<DiTests::Polite>()
+                .FromInstance(std::make_shared<DiTests::Polite>(greeter))
+                .WithArguments(greeter);
+        }),
+        HasSubstr("WithArguments on the binding of 'DiTests.Polite' needs a source that creates the object"));
     // Argument types no parameter takes do not compile; a second argument for one parameter fails here.
-    EXPECT_THAT(MessageOf([&] { container->Instantiate<DiTests::Polite>(greeter, greeter); }),
-                HasSubstr("No parameter of 'DiTests.Polite' takes the argument(s) 'std::shared_ptr<DiTests::Greeter>'"));
+    EXPECT_THAT(
+        MessageOf([&] { container->Instantiate<DiTests::Polite>(greeter, greeter); }),
+        HasSubstr(
+            "No parameter of 'DiTests.Polite' takes the argument(s) 'std::shared_ptr<DiTests::Greeter>'"));
 }
 
 TEST(InjectionFailures, TwoBindingsWhereOneIsExpected) {

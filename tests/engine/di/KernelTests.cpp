@@ -20,7 +20,10 @@ using Strings = std::vector<std::string>;
 namespace {
 
 // Records every hook in the journal as "<name>.<Hook>".
-class Hooks : public IInitializable, public ITickable, public ILateTickable, public IFixedTickable,
+class Hooks : public IInitializable,
+              public ITickable,
+              public ILateTickable,
+              public IFixedTickable,
               public Engine::IDisposable {
 public:
     explicit Hooks(std::string name) : name(std::move(name)) {}
@@ -86,16 +89,16 @@ TEST_F(KernelTest, HooksRunInBindingOrderAfterTheBehavioursOfEachPhase) {
 
     Journal().clear();
     runtime.RunFrames(1, 0.02);
-    EXPECT_EQ(Journal(),
-              (Strings{"Behaviour.FixedUpdate", "Second.FixedTick", "First.FixedTick", "Behaviour.Update",
-                       "Second.Tick", "First.Tick", "Behaviour.LateUpdate", "Second.LateTick", "First.LateTick"}));
+    EXPECT_EQ(Journal(), (Strings{"Behaviour.FixedUpdate", "Second.FixedTick", "First.FixedTick",
+                                  "Behaviour.Update", "Second.Tick", "First.Tick", "Behaviour.LateUpdate",
+                                  "Second.LateTick", "First.LateTick"}));
 
     Journal().clear();
     runner.Dispose();
     runner.Dispose();
     runtime.RunFrames(1, 0.02);
-    EXPECT_EQ(Journal(), (Strings{"First.Dispose", "Second.Dispose", "Behaviour.FixedUpdate", "Behaviour.Update",
-                                  "Behaviour.LateUpdate"}));
+    EXPECT_EQ(Journal(), (Strings{"First.Dispose", "Second.Dispose", "Behaviour.FixedUpdate",
+                                  "Behaviour.Update", "Behaviour.LateUpdate"}));
 }
 
 TEST_F(KernelTest, DisposalGoesInReverseOrderOfCreation) {

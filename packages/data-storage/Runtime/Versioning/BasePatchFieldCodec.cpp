@@ -7,7 +7,8 @@
 using Kelmora::DataStorage::Versioning::BasePatch;
 using Kelmora::DataStorage::Versioning::PatchTypes;
 
-void Engine::FieldCodec<std::shared_ptr<BasePatch>>::Read(const Json& value, std::shared_ptr<BasePatch>& field,
+void Engine::FieldCodec<std::shared_ptr<BasePatch>>::Read(const Json& value,
+                                                          std::shared_ptr<BasePatch>& field,
                                                           AssetReader& reader) {
     if (value.is_null()) {
         field.reset();
@@ -44,7 +45,8 @@ Engine::Json Engine::FieldCodec<std::shared_ptr<BasePatch>>::Write(const std::sh
     }
     const PatchTypes::Entry* entry = PatchTypes::FindFor(*field);
     if (entry == nullptr) {
-        throw InvalidOperationException("A patch of a class not registered with PatchTypes cannot be written.");
+        throw InvalidOperationException(
+            "A patch of a class not registered with PatchTypes cannot be written.");
     }
     Json json = Json::object();
     json["type"] = entry->fullName;

@@ -7,7 +7,8 @@
 namespace Kelmora::DataStorage::Versioning {
 
 void DataVersionSettings::Describe(Engine::TypeDescription<DataVersionSettings>& type) {
-    type.Field("dataVersion", &DataVersionSettings::dataVersion).Field("patches", &DataVersionSettings::patches);
+    type.Field("dataVersion", &DataVersionSettings::dataVersion)
+        .Field("patches", &DataVersionSettings::patches);
 }
 
 } // namespace Kelmora::DataStorage::Versioning

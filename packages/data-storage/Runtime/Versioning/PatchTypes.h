@@ -59,7 +59,9 @@ void PatchTypes::Register() {
     const Engine::TypeInfo& info = Engine::TypeRegistry::Get<T>();
     Add(Entry{std::string(Engine::FullTypeName<T>()), std::type_index(typeid(T)), &info,
               []() -> std::shared_ptr<BasePatch> { return std::make_shared<T>(); },
-              [](BasePatch& patch) -> void* { return static_cast<T*>(&patch); }});
+              [](BasePatch& patch) -> void* {
+                  return static_cast<T*>(&patch);
+              }});
 }
 
 } // namespace Kelmora::DataStorage::Versioning

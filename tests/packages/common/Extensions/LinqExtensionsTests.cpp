@@ -191,6 +191,16 @@ TEST_F(LinqExtensionsTest, TakeFromGroupsTakesFittingRunsWholeAndDrawsFromTheLas
     EXPECT_EQ(Ids(LinqExtensions::TakeFromGroups(items, 3, key)), (std::vector<std::string>{"a", "b", "e"}));
 }
 
+TEST_F(LinqExtensionsTest, TakeFromGroupsDrawsWhatRemainsFromALongerRunInDrawOrder) {
+    const std::vector<Item> items{{5, "a"}, {5, "b"}, {5, "c"}};
+    auto key = [](const Item& item) {
+        return item.key;
+    };
+    // Below 3 from 0xF0000000: 2 (c); then below 2 from 4027545600: 1 (b of a, b).
+    LinqExtensions::Random() = XorShiftRandom(0xF0000000u);
+    EXPECT_EQ(Ids(LinqExtensions::TakeFromGroups(items, 2, key)), (std::vector<std::string>{"c", "b"}));
+}
+
 TEST_F(LinqExtensionsTest, TakeFromGroupsWithMoreRoomTakesEverythingWithoutDrawing) {
     const std::vector<Item> items{{1, "a"}, {2, "b"}, {2, "c"}, {1, "d"}};
     auto key = [](const Item& item) {

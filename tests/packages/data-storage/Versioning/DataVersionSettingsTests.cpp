@@ -20,7 +20,9 @@ namespace DataVersionSettingsTests {
 class RenamePatch : public BasePatch {
 public:
     static void Describe(Engine::TypeDescription<RenamePatch>& type) {
-        type.Field("from", &RenamePatch::from).Field("to", &RenamePatch::to).Field("member", &RenamePatch::member);
+        type.Field("from", &RenamePatch::from)
+            .Field("to", &RenamePatch::to)
+            .Field("member", &RenamePatch::member);
     }
     std::int32_t FromDataVersion() const override { return from; }
     std::int32_t ToDataVersion() const override { return to; }
@@ -49,7 +51,8 @@ std::shared_ptr<DataVersionSettings> Load(const Engine::Json& document) {
 } // namespace
 
 TEST(DataVersionSettings, MissingFieldsKeepTheDefaultVersion) {
-    auto settings = Load(Engine::Json::parse(R"({"type": "Kelmora.DataStorage.Versioning.DataVersionSettings"})"));
+    auto settings =
+        Load(Engine::Json::parse(R"({"type": "Kelmora.DataStorage.Versioning.DataVersionSettings"})"));
     ASSERT_NE(settings, nullptr);
     EXPECT_EQ(settings->DataVersion(), "1");
     EXPECT_TRUE(settings->Patches().empty());
