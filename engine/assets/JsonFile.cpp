@@ -1,11 +1,10 @@
 #include "engine/assets/JsonFile.h"
 
+#include "engine/core/AtomicFile.h"
 #include "engine/core/Exceptions.h"
 
-#include <atomic>
 #include <fstream>
 #include <sstream>
-#include <unistd.h>
 
 namespace Engine {
 
@@ -37,26 +36,7 @@ Json JsonFile::Parse(std::string_view text, const std::string& displayName) {
 }
 
 void JsonFile::WriteAtomically(const std::filesystem::path& file, const Json& document) {
-    static std::atomic<int> counter{0};
-    std::error_code error;
-    if (file.has_parent_path())
-        std::filesystem::create_directories(file.parent_path(), error);
-    auto temporary = file;
-    temporary += ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out << document.dump(2) << '\n';
-        out.flush();
-        if (!out) {
-            std::filesystem::remove(temporary, error);
-            throw IOException("Could not write the file '" + file.string() + "'.");
-        }
-    }
-    std::filesystem::rename(temporary, file, error);
-    if (error) {
-        std::filesystem::remove(temporary, error);
-        throw IOException("Could not replace the file '" + file.string() + "'.");
-    }
+    AtomicFile::Write(file, document.dump(2) + "\n");
 }
 
 } // namespace Engine

@@ -9,6 +9,7 @@ namespace {
 struct ApplicationState {
     std::filesystem::path persistentDataPath;
     ApplicationFacts facts;
+    int targetFrameRate = -1;
     bool focused = true;
     bool paused = false;
     bool quitRequested = false;
@@ -33,6 +34,14 @@ const ApplicationFacts& Application::facts() {
 
 void Application::SetFacts(ApplicationFacts facts) {
     State().facts = std::move(facts);
+}
+
+int Application::targetFrameRate() {
+    return State().targetFrameRate;
+}
+
+void Application::SetTargetFrameRate(int framesPerSecond) {
+    State().targetFrameRate = framesPerSecond;
 }
 
 bool Application::isFocused() {
@@ -78,6 +87,7 @@ void Application::Configure(std::filesystem::path persistentDataPath, Applicatio
 
 void Application::Reset() {
     auto& state = State();
+    state.targetFrameRate = -1;
     state.focused = true;
     state.paused = false;
     state.quitRequested = false;

@@ -23,6 +23,10 @@ public:
     static const std::string& systemLanguage() { return facts().systemLanguage; }
     static const std::string& platform() { return facts().platform; }
 
+    // Frames per second the platform aims at; -1 means the platform's default.
+    static int targetFrameRate();
+    static void SetTargetFrameRate(int framesPerSecond);
+
     static bool isFocused();
     static bool isPaused();
     static void RaiseApplicationPause(bool paused);

@@ -252,6 +252,11 @@ FormatException::FormatException(std::string message, std::exception_ptr innerEx
     : SystemException(std::move(message), std::move(innerException)) {}
 ENGINE_EXCEPTION_NAMES(FormatException, "System.FormatException")
 
+InvalidCastException::InvalidCastException() : SystemException("Specified cast is not valid.") {}
+InvalidCastException::InvalidCastException(std::string message, std::exception_ptr innerException)
+    : SystemException(std::move(message), std::move(innerException)) {}
+ENGINE_EXCEPTION_NAMES(InvalidCastException, "System.InvalidCastException")
+
 IOException::IOException() : SystemException("I/O error occurred.") {}
 IOException::IOException(std::string message, std::exception_ptr innerException)
     : SystemException(std::move(message), std::move(innerException)) {}

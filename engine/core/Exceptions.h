@@ -187,6 +187,14 @@ public:
     std::string_view FullTypeName() const noexcept override;
 };
 
+class InvalidCastException : public SystemException {
+public:
+    InvalidCastException();
+    explicit InvalidCastException(std::string message, std::exception_ptr innerException = nullptr);
+    std::string_view TypeName() const noexcept override;
+    std::string_view FullTypeName() const noexcept override;
+};
+
 class IOException : public SystemException {
 public:
     IOException();

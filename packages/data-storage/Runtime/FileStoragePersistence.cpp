@@ -2,15 +2,11 @@
 
 #include "packages/data-storage/Runtime/ChunkKeyRule.h"
 
+#include "engine/core/AtomicFile.h"
 #include "engine/core/Exceptions.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <fcntl.h>
-#include <fstream>
-#include <iterator>
 #include <system_error>
-#include <unistd.h>
 
 namespace Kelmora::DataStorage {
 
@@ -32,70 +28,6 @@ void CreateFolder(const fs::path& folder) {
     if (error) {
         ThrowIo("Could not create the folder", folder, error.value());
     }
-}
-
-// Writes all of `text` to a new file and flushes it to disk; returns 0 or the errno of the failure.
-int WriteAndSync(const fs::path& file, const std::string& text) {
-    const int descriptor = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (descriptor < 0) {
-        return errno;
-    }
-    int error = 0;
-    std::size_t written = 0;
-    while (written < text.size()) {
-        const ssize_t count = ::write(descriptor, text.data() + written, text.size() - written);
-        if (count < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            error = errno;
-            break;
-        }
-        written += static_cast<std::size_t>(count);
-    }
-    if (error == 0 && ::fsync(descriptor) != 0) {
-        error = errno;
-    }
-    if (::close(descriptor) != 0 && error == 0) {
-        error = errno;
-    }
-    return error;
-}
-
-// Makes the rename itself durable; a folder that cannot be synced does not undo the write.
-void SyncFolder(const fs::path& folder) {
-    const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (descriptor >= 0) {
-        ::fsync(descriptor);
-        ::close(descriptor);
-    }
-}
-
-void WriteAtomically(const fs::path& file, const std::string& text) {
-    fs::path temporary = file;
-    temporary += ".tmp";
-    if (const int error = WriteAndSync(temporary, text); error != 0) {
-        ::unlink(temporary.c_str());
-        ThrowIo("Could not write", temporary, error);
-    }
-    if (::rename(temporary.c_str(), file.c_str()) != 0) {
-        const int error = errno;
-        ::unlink(temporary.c_str());
-        ThrowIo("Could not replace", file, error);
-    }
-    SyncFolder(file.parent_path());
-}
-
-std::string ReadWhole(const fs::path& file) {
-    std::ifstream stream(file, std::ios::binary);
-    if (!stream) {
-        ThrowIo("Could not open", file, errno);
-    }
-    std::string text{std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
-    if (stream.bad()) {
-        ThrowIo("Could not read", file);
-    }
-    return text;
 }
 
 } // namespace
@@ -121,7 +53,7 @@ void FileStoragePersistence::CreateChunk(const std::string& key, const std::stri
     const fs::path file = ChunkPath(key);
     CreateFolder(saveLocation);
     CreateFolder(file.parent_path());
-    WriteAtomically(file, text);
+    Engine::AtomicFile::Write(file, text);
 }
 
 void FileStoragePersistence::SaveChunk(const std::string& key, const std::string& text) {
@@ -134,7 +66,7 @@ std::string FileStoragePersistence::LoadChunk(const std::string& key) {
     if (!fs::is_regular_file(file, error)) {
         throw Engine::FileNotFoundException("Could not find file '" + file.string() + "'.", file.string());
     }
-    return ReadWhole(file);
+    return Engine::AtomicFile::ReadAll(file);
 }
 
 IDataPersistence::ChunkMap FileStoragePersistence::ReadFolder(const fs::path& folder) const {
@@ -150,7 +82,7 @@ IDataPersistence::ChunkMap FileStoragePersistence::ReadFolder(const fs::path& fo
         if (dot == std::string::npos || name.compare(dot, std::string::npos, fileExtension) != 0) {
             continue;
         }
-        chunks.emplace(name.substr(0, dot), ReadWhole(it->path()));
+        chunks.emplace(name.substr(0, dot), Engine::AtomicFile::ReadAll(it->path()));
     }
     if (error) {
         ThrowIo("Could not list", folder, error.value());

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "packages/data-storage/Runtime/DataChunk.h"
-#include "packages/data-storage/Runtime/InvalidCastException.h"
+#include "engine/core/Exceptions.h"
 #include "packages/data-storage/Runtime/Snapshot.h"
 
 #include "engine/core/TypeName.h"
@@ -99,7 +99,7 @@ std::shared_ptr<T> IDataStorage::Cast(const std::string& key, std::shared_ptr<Da
         if constexpr (Engine::HasTypeName<T>) {
             wanted = "'" + std::string(Engine::FullTypeName<T>()) + "'";
         }
-        throw InvalidCastException("The chunk cached under '" + key + "' is not of " + wanted + ".");
+        throw Engine::InvalidCastException("The chunk cached under '" + key + "' is not of " + wanted + ".");
     }
     return typed;
 }

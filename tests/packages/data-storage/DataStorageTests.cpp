@@ -1,6 +1,6 @@
 #include "DataStorageTestSupport.h"
 
-#include "packages/data-storage/Runtime/InvalidCastException.h"
+#include "engine/core/Exceptions.h"
 #include "packages/data-storage/Runtime/Versioning/DataVersionChunk.h"
 
 #include "engine/core/Exceptions.h"
@@ -9,7 +9,7 @@
 
 using namespace DataStorageTests;
 using Kelmora::DataStorage::DataStorage;
-using Kelmora::DataStorage::InvalidCastException;
+using Engine::InvalidCastException;
 using Kelmora::DataStorage::Versioning::DataVersionChunk;
 
 TEST(DataStorage, SafeLoadOfAnAbsentKeyCreatesOnceThenHandsOutTheCachedObject) {

@@ -1,5 +1,6 @@
 #include "packages/common/Runtime/Storage/LengthPrefixedFile.h"
 
+#include "engine/core/AtomicFile.h"
 #include "engine/core/Exceptions.h"
 
 #include <cerrno>
@@ -23,43 +24,6 @@ constexpr int MaxPrefixBytes = 5;
     throw Engine::IOException(message);
 }
 
-// Writes all of `bytes` to a new file and flushes it to disk; returns 0 or the errno of the failure.
-int WriteAndSync(const std::filesystem::path& file, std::string_view bytes) {
-    const int descriptor = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (descriptor < 0) {
-        return errno;
-    }
-    int error = 0;
-    std::size_t written = 0;
-    while (written < bytes.size()) {
-        const ssize_t count = ::write(descriptor, bytes.data() + written, bytes.size() - written);
-        if (count < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            error = errno;
-            break;
-        }
-        written += static_cast<std::size_t>(count);
-    }
-    if (error == 0 && ::fsync(descriptor) != 0) {
-        error = errno;
-    }
-    if (::close(descriptor) != 0 && error == 0) {
-        error = errno;
-    }
-    return error;
-}
-
-// Makes the rename itself durable; a folder that cannot be synced does not undo the write.
-void SyncFolder(const std::filesystem::path& folder) {
-    const int descriptor = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (descriptor >= 0) {
-        ::fsync(descriptor);
-        ::close(descriptor);
-    }
-}
-
 } // namespace
 
 std::string LengthPrefixedFile::Encode(std::string_view text) {
@@ -80,32 +44,11 @@ std::string LengthPrefixedFile::Encode(std::string_view text) {
 }
 
 std::filesystem::path LengthPrefixedFile::TemporaryPath(const std::filesystem::path& file) {
-    std::filesystem::path temporary = file;
-    temporary += ".tmp";
-    return temporary;
+    return Engine::AtomicFile::TemporaryPath(file);
 }
 
 void LengthPrefixedFile::Write(const std::filesystem::path& file, std::string_view text) {
-    const std::string bytes = Encode(text);
-    const std::filesystem::path folder = file.parent_path();
-    if (!folder.empty()) {
-        std::error_code error;
-        std::filesystem::create_directories(folder, error);
-        if (error) {
-            ThrowIo("Could not create the folder of", file, error.value());
-        }
-    }
-    const std::filesystem::path temporary = TemporaryPath(file);
-    if (const int error = WriteAndSync(temporary, bytes); error != 0) {
-        ::unlink(temporary.c_str());
-        ThrowIo("Could not write", temporary, error);
-    }
-    if (::rename(temporary.c_str(), file.c_str()) != 0) {
-        const int error = errno;
-        ::unlink(temporary.c_str());
-        ThrowIo("Could not replace", file, error);
-    }
-    SyncFolder(folder);
+    Engine::AtomicFile::Write(file, Encode(text));
 }
 
 std::string LengthPrefixedFile::Read(const std::filesystem::path& file) {

@@ -1,0 +1,16 @@
+#include "engine/rendering/RegisterRenderingTypes.h"
+
+#include "engine/assets/TypeRegistry.h"
+#include "engine/rendering/Material.h"
+#include "engine/rendering/Mesh.h"
+#include "engine/rendering/MeshRenderer.h"
+#include "engine/rendering/SkinnedMeshRenderer.h"
+#include "engine/rendering/Sprite.h"
+
+namespace Engine {
+
+void RegisterRenderingTypes() {
+    TypeRegistry::Register<MeshRenderer, SkinnedMeshRenderer, Material, Mesh, Sprite>();
+}
+
+} // namespace Engine

@@ -1,0 +1,19 @@
+#include "engine/ui/RegisterUiTypes.h"
+
+#include "engine/assets/TypeRegistry.h"
+#include "engine/rendering/RegisterRenderingTypes.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/TextLabel.h"
+
+namespace Engine::UI {
+
+void RegisterUiTypes() {
+    RegisterRenderingTypes();
+    TypeRegistry::Register<Canvas, CanvasGroup, Image, TextLabel, Button, Slider>();
+}
+
+} // namespace Engine::UI
