@@ -176,7 +176,7 @@ protected:
 } // namespace
 
 TEST_F(ContextScenario, ASceneContextInjectsBeforeAwakeAndAReloadKeepsTheProjectSingles) {
-    UseAssets(std::string(KELMORA_SOURCE_DIR) + "/assets");
+    UseAssets(std::string(KELMORA_SOURCE_DIR) + "/tests/engine/di/assets");
     ProjectContext::AddInstaller<ProjectInstaller>();
     Engine::SceneManager::LoadScene("DiScenario");
     runtime.RunFrames(1, 0.02);
@@ -218,7 +218,7 @@ TEST_F(ContextScenario, ASceneContextInjectsBeforeAwakeAndAReloadKeepsTheProject
 }
 
 TEST_F(ContextScenario, QuittingDisposesTheSceneContextsThenTheProjectContext) {
-    UseAssets(std::string(KELMORA_SOURCE_DIR) + "/assets");
+    UseAssets(std::string(KELMORA_SOURCE_DIR) + "/tests/engine/di/assets");
     ProjectContext::AddInstaller<ProjectInstaller>();
     {
         Engine::EngineRuntime* current = Engine::EngineRuntime::Current();
@@ -234,7 +234,7 @@ TEST_F(ContextScenario, QuittingDisposesTheSceneContextsThenTheProjectContext) {
 }
 
 TEST_F(ContextScenario, AContentSceneHangsBelowTheFirstScenesContext) {
-    UseAssets(std::string(KELMORA_SOURCE_DIR) + "/assets");
+    UseAssets(std::string(KELMORA_SOURCE_DIR) + "/tests/engine/di/assets");
     ProjectContext::AddInstaller<ProjectInstaller>();
     Engine::SceneManager::RegisterSceneBuilder("Content", [](Engine::Scene scene) {
         GameObject::Create("ContentContext", scene)->AddComponent<SceneContext>();
@@ -271,7 +271,7 @@ TEST_F(ContextScenario, TheProjectContextIsBuiltFromItsResourcesTemplate) {
 }
 
 TEST_F(ContextScenario, ASceneWhoseInjectionFailsDoesNotLoadAndSaysWhy) {
-    UseAssets(std::string(KELMORA_SOURCE_DIR) + "/assets");
+    UseAssets(std::string(KELMORA_SOURCE_DIR) + "/tests/engine/di/assets");
     Engine::SceneManager::RegisterSceneBuilder("Broken", [](Engine::Scene scene) {
         GameObject::Create("Context", scene)->AddComponent<SceneContext>();
         GameObject::Create("Consumer", scene)->AddComponent<Consumer>();
