@@ -1,0 +1,77 @@
+#pragma once
+
+// Shared by the navigation tests: box geometry, bakes added to the navigation world, a temporary folder
+// and a log capture.
+
+#include "engine/core/ILogHandler.h"
+#include "engine/core/LogType.h"
+#include "engine/core/Math/Quaternion.h"
+#include "engine/core/Math/Vector3.h"
+#include "engine/navigation/NavMeshBuildSettings.h"
+#include "engine/navigation/NavMeshBuildSource.h"
+#include "engine/navigation/NavMeshDataInstance.h"
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace Engine {
+class NavMeshData;
+}
+
+namespace NavigationTests {
+
+// An axis-aligned box of `size` round `center`.
+Engine::NavMeshBuildSource Box(Engine::Vector3 center, Engine::Vector3 size, int area = 0,
+                               Engine::Quaternion rotation = Engine::Quaternion::Identity());
+// Ground whose top face is at y = 0: `width` along x, `depth` along z, centred on (x, z).
+Engine::NavMeshBuildSource Floor(float width, float depth, float x = 0.0f, float z = 0.0f);
+// A not-walkable box standing on y = 0.
+Engine::NavMeshBuildSource Obstacle(Engine::Vector3 centerOnGround, Engine::Vector3 size);
+
+// Bakes with the default settings; fails the test when the bake gives no mesh.
+std::shared_ptr<Engine::NavMeshData> Bake(const std::vector<Engine::NavMeshBuildSource>& sources,
+                                          const Engine::NavMeshBuildSettings& settings = {});
+// Bakes and adds the mesh to the navigation world.
+Engine::NavMeshDataInstance BakeAndAdd(const std::vector<Engine::NavMeshBuildSource>& sources,
+                                       const Engine::NavMeshBuildSettings& settings = {});
+
+// The mesh point nearest to `point` within a large distance; fails the test when there is none.
+Engine::Vector3 NearestOnMesh(const Engine::Vector3& point);
+
+class TempFolder {
+public:
+    TempFolder();
+    ~TempFolder();
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+
+    const std::filesystem::path& Path() const { return path_; }
+    void Write(const std::string& relative, const std::string& text) const;
+
+private:
+    std::filesystem::path path_;
+};
+
+// Collects every log line while installed; puts the previous handler back when destroyed.
+class LogCapture : public Engine::ILogHandler {
+public:
+    static std::shared_ptr<LogCapture> Install();
+    void Uninstall();
+
+    void LogFormat(Engine::LogType logType, const Engine::Object* context, std::string_view format,
+                   const std::vector<Engine::FormatArg>& args) override;
+    void LogException(std::exception_ptr exception, const Engine::Object* context) override;
+
+    bool Contains(Engine::LogType type, const std::string& part) const;
+    int Count(Engine::LogType type) const;
+
+    std::vector<std::pair<Engine::LogType, std::string>> lines;
+
+private:
+    std::shared_ptr<Engine::ILogHandler> previous_;
+};
+
+} // namespace NavigationTests
