@@ -1,0 +1,31 @@
+#include "Scripts/Gameplay/GameplayInstaller.h"
+
+#include "Scripts/Gameplay/ComponentPrefabFactory.h"
+#include "Scripts/Gameplay/CrowdUnit.h"
+#include "Scripts/Gameplay/UI/LeaderUI.h"
+
+#include "engine/assets/TypeDescription.h"
+#include "engine/core/Exceptions.h"
+#include "engine/di/DiContainer.h"
+#include "engine/input/Joystick.h"
+
+namespace Game::Gameplay {
+
+void GameplayInstaller::Describe(Engine::TypeDescription<GameplayInstaller>& type) {
+    type.Base<Engine::DI::MonoInstaller>().Field("rootCanvas", &GameplayInstaller::rootCanvas);
+}
+
+void GameplayInstaller::InstallBindings() {
+    Engine::UI::Canvas* canvas = rootCanvas.Get();
+    if (canvas == nullptr)
+        throw Engine::InvalidOperationException("The gameplay installer on '" + gameObject().name() +
+                                                "' has no root canvas.");
+
+    Container().BindFactory<CrowdUnit, CrowdUnit::Factory>().FromMethod(CrowdUnit::PrefabFactory::Method());
+    Container().BindFactory<UI::LeaderUI, UI::LeaderUI::Factory>().FromMethod(
+        UI::LeaderUI::PrefabFactory::Method());
+    Container().Bind<Engine::UI::Canvas>().FromInstance(canvas).AsSingle();
+    Container().Bind<Engine::Joystick>().FromComponentInHierarchy().AsSingle();
+}
+
+} // namespace Game::Gameplay

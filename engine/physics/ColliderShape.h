@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/core/Math/Bounds.h"
+#include "engine/core/Math/Matrix4x4.h"
+#include "engine/core/Math/Vector3.h"
+
+namespace Engine {
+
+// A collider's shape in world space, as the physics world caches it between syncs. Spheres are capsules
+// whose segment has length zero, so the narrow tests know two kinds only.
+struct ColliderShape {
+    enum class Kind { Capsule, Box };
+
+    Kind kind = Kind::Capsule;
+    // Capsule: the segment between the centres of the two end spheres, and their radius.
+    Vector3 p0;
+    Vector3 p1;
+    float radius = 0.0f;
+    // Box: centre, unit axes and half sizes along them.
+    Vector3 center;
+    Vector3 axes[3] = {Vector3::Right(), Vector3::Up(), Vector3::Forward()};
+    Vector3 halfExtents;
+    // World axis-aligned box around the shape.
+    Bounds aabb;
+
+    static ColliderShape Sphere(const Vector3& center, float radius);
+    static ColliderShape Capsule(const Vector3& p0, const Vector3& p1, float radius);
+    static ColliderShape Box(const Vector3& center, const Vector3 (&axes)[3], const Vector3& halfExtents);
+
+    // Column `index` (0..2) of an object-to-world matrix: that local axis, scaled, in world space.
+    static Vector3 Column(const Matrix4x4& matrix, int index);
+    // False when a coordinate or size is NaN or infinite.
+    bool IsFinite() const;
+};
+
+} // namespace Engine

@@ -1,0 +1,735 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include "engine/core/Debug.h"
+#include "engine/core/EngineRuntime.h"
+#include "engine/core/Exceptions.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/MonoBehaviour.h"
+#include "engine/core/ObjectRegistry.h"
+#include "engine/core/PlayerLoop.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/RaycastHit.h"
+#include "engine/physics/ShapeGeometry.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Engine {
+
+namespace {
+
+constexpr std::uint64_t EmptyCell = ~std::uint64_t{0};
+constexpr int CellLimit = 1 << 20;
+// A collider covering more cells than this is kept out of the grid and tested against every other.
+constexpr std::uint64_t LargeColliderCells = 64;
+// A query box covering more cells than this walks every collider instead of the cells.
+constexpr std::uint64_t QueryCellLimit = 4096;
+// Queries sync colliders added since the last step one by one up to this many, else everything.
+constexpr std::size_t PendingSyncLimit = 32;
+// Grid cell edge as a multiple of the mean collider size.
+constexpr double CellScale = 1.0;
+
+std::uint64_t CellKey(int x, int y, int z) {
+    return (static_cast<std::uint64_t>(x + CellLimit) << 42) |
+           (static_cast<std::uint64_t>(y + CellLimit) << 21) | static_cast<std::uint64_t>(z + CellLimit);
+}
+
+std::uint64_t Mix(std::uint64_t key) {
+    key ^= key >> 33;
+    key *= 0xff51afd7ed558ccdULL;
+    key ^= key >> 33;
+    key *= 0xc4ceb9fe1a85ec53ULL;
+    key ^= key >> 33;
+    return key;
+}
+
+std::uint64_t CellCount(const int (&lo)[3], const int (&hi)[3]) {
+    std::uint64_t count = 1;
+    for (int i = 0; i < 3; ++i)
+        count *= static_cast<std::uint64_t>(hi[i] - lo[i] + 1);
+    return count;
+}
+
+bool Finite(const Vector3& v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
+
+// Slab test of a ray against a box; the entry distance (0 when the origin is inside).
+bool RayMeetsBox(const Vector3& origin, const Vector3& direction, const Bounds& box, float maxDistance,
+                 float* entry) {
+    const Vector3 lo = box.Min();
+    const Vector3 hi = box.Max();
+    float tMin = 0.0f;
+    float tMax = maxDistance;
+    for (int i = 0; i < 3; ++i) {
+        const float o = origin[i];
+        const float d = direction[i];
+        if (std::fabs(d) < 1e-12f) {
+            if (o < lo[i] || o > hi[i])
+                return false;
+            continue;
+        }
+        float t1 = (lo[i] - o) / d;
+        float t2 = (hi[i] - o) / d;
+        if (t1 > t2)
+            std::swap(t1, t2);
+        tMin = std::max(tMin, t1);
+        tMax = std::min(tMax, t2);
+        if (tMin > tMax)
+            return false;
+    }
+    *entry = tMin;
+    return true;
+}
+
+bool BoxesMeet(const Vector3& loA, const Vector3& hiA, const Vector3& loB, const Vector3& hiB) {
+    return loA.x <= hiB.x && hiA.x >= loB.x && loA.y <= hiB.y && hiA.y >= loB.y && loA.z <= hiB.z &&
+           hiA.z >= loB.z;
+}
+
+std::uint64_t ComponentsSignature(const GameObject& object) {
+    // Components are only appended or removed. After any addition the last component is a new one, and a
+    // new one never takes the address of one removed meanwhile (removed components stay in memory until
+    // the frame after); removals alone change the count. So count and last address tell a changed list.
+    const auto& components = object.components();
+    const auto last = components.empty() ? 0 : reinterpret_cast<std::uintptr_t>(components.back().get());
+    return (static_cast<std::uint64_t>(last) * 0x100000001b3ULL) ^ components.size();
+}
+
+bool SameHierarchy(const Collider& a, const Collider& b) {
+    const Transform& ta = a.transform();
+    const Transform& tb = b.transform();
+    return ta.IsChildOf(tb) || tb.IsChildOf(ta);
+}
+
+} // namespace
+
+PhysicsWorld& PhysicsWorld::Instance() {
+    // Never destroyed: colliders may be freed during static destruction.
+    static PhysicsWorld* world = new PhysicsWorld();
+    return *world;
+}
+
+void PhysicsWorld::AttachToRuntime() {
+    if (attached_ || EngineRuntime::Current() == nullptr)
+        return;
+    attached_ = true;
+    system_ = PlayerLoop::AddSystem(PlayerLoopTiming::FixedUpdate, Physics::PlayerLoopOrder, [] {
+        PhysicsWorld& world = Instance();
+        if (world.autoSimulation)
+            world.Step();
+    });
+    EngineRuntime::AtShutdown([] { Instance().ResetForShutdown(); });
+}
+
+void PhysicsWorld::ResetForShutdown() {
+    for (Proxy& proxy : proxies_)
+        if (proxy.collider != nullptr)
+            proxy.collider->worldRun_ = 0;
+    proxies_ = {};
+    order_ = {};
+    freeSlots_ = {};
+    releasedSlots_ = {};
+    removedSinceSync_ = 0;
+    nextId_ = 1;
+    ++run_;
+    stamp_ = 0;
+    attached_ = false;
+    inCallbacks_ = false;
+    system_.Dispose();
+    ignoredLayers_ = {};
+    autoSimulation = true;
+    autoSyncTransforms = false;
+    queriesHitTriggers = true;
+    cellSize_ = 1.0f;
+    buckets_ = {};
+    touched_ = {};
+    proxyBuckets_ = {};
+    proxyRuns_ = {};
+    cellSlots_ = {};
+    cellMask_ = 0;
+    largeSlots_ = {};
+    solidSlots_ = {};
+    unbinned_ = {};
+    pairs_ = {};
+    newPairs_ = {};
+    partners_ = {};
+    events_ = {};
+    stays_ = {};
+    exits_ = {};
+    receivers_ = {};
+    hits_ = {};
+}
+
+void PhysicsWorld::Add(Collider& collider) {
+    AttachToRuntime();
+    std::uint32_t slot = 0;
+    if (!freeSlots_.empty()) {
+        slot = freeSlots_.back();
+        freeSlots_.pop_back();
+        proxies_[slot] = Proxy{};
+    } else {
+        slot = static_cast<std::uint32_t>(proxies_.size());
+        proxies_.emplace_back();
+    }
+    Proxy& proxy = proxies_[slot];
+    proxy.collider = &collider;
+    proxy.handle = collider.Handle();
+    proxy.id = nextId_++;
+    collider.creationId_ = proxy.id;
+    collider.worldSlot_ = slot;
+    collider.worldRun_ = run_;
+    order_.push_back(slot);
+    unbinned_.push_back(slot);
+}
+
+void PhysicsWorld::Remove(Collider& collider) {
+    if (collider.worldRun_ != run_ || collider.worldSlot_ >= proxies_.size())
+        return;
+    Proxy& proxy = proxies_[collider.worldSlot_];
+    if (proxy.collider != &collider)
+        return;
+    proxy.collider = nullptr;
+    proxy.inWorld = false;
+    collider.worldRun_ = 0;
+    // The slot is reused only after the next grid build, so no cell still names it by then.
+    releasedSlots_.push_back(collider.worldSlot_);
+    ++removedSinceSync_;
+}
+
+void PhysicsWorld::NoteLeft(Collider& collider) {
+    if (collider.worldRun_ == run_)
+        ++collider.presence_;
+}
+
+void PhysicsWorld::NoteReturned(Collider& collider) {
+    if (collider.worldRun_ == run_)
+        unbinned_.push_back(collider.worldSlot_);
+}
+
+void PhysicsWorld::SetIgnoreLayerCollision(int layer1, int layer2, bool ignore) {
+    if (layer1 < 0 || layer1 > 31)
+        throw ArgumentOutOfRangeException("layer1", "A layer is a number from 0 to 31.");
+    if (layer2 < 0 || layer2 > 31)
+        throw ArgumentOutOfRangeException("layer2", "A layer is a number from 0 to 31.");
+    AttachToRuntime();
+    const std::uint32_t bit1 = 1u << layer1;
+    const std::uint32_t bit2 = 1u << layer2;
+    if (ignore) {
+        ignoredLayers_[layer1] |= bit2;
+        ignoredLayers_[layer2] |= bit1;
+    } else {
+        ignoredLayers_[layer1] &= ~bit2;
+        ignoredLayers_[layer2] &= ~bit1;
+    }
+}
+
+bool PhysicsWorld::IgnoresLayerCollision(int layer1, int layer2) const {
+    if (layer1 < 0 || layer1 > 31)
+        throw ArgumentOutOfRangeException("layer1", "A layer is a number from 0 to 31.");
+    if (layer2 < 0 || layer2 > 31)
+        throw ArgumentOutOfRangeException("layer2", "A layer is a number from 0 to 31.");
+    return (ignoredLayers_[layer1] >> layer2) & 1u;
+}
+
+bool PhysicsWorld::IsPresent(const Proxy& proxy) const {
+    const Collider* collider = proxy.collider;
+    return collider != nullptr && ObjectRegistry::Resolve(proxy.handle) == collider && collider->enabled() &&
+           collider->gameObject().activeInHierarchy();
+}
+
+void PhysicsWorld::SyncProxy(Proxy& proxy) {
+    bool present = IsPresent(proxy);
+    if (present) {
+        Collider& collider = *proxy.collider;
+        proxy.shape = collider.ComputeWorldShape(collider.transform().localToWorldMatrix());
+        // A NaN or infinite pose (from a broken transform or file) keeps the collider out of the world.
+        present = proxy.shape.IsFinite();
+        proxy.lo = proxy.shape.aabb.Min();
+        proxy.hi = proxy.shape.aabb.Max();
+        const Transform* top = &collider.transform();
+        while (top->parent() != nullptr)
+            top = top->parent();
+        proxy.root = top;
+        proxy.presence = collider.presence_;
+        proxy.layer = collider.gameObject().layer();
+        proxy.trigger = collider.isTrigger();
+        proxy.solid = !proxy.trigger && collider.BlocksControllers();
+    }
+    if (proxy.inWorld && !present)
+        ++proxy.collider->presence_;
+    proxy.inWorld = present;
+}
+
+void PhysicsWorld::SyncAll() {
+    AttachToRuntime();
+    if (removedSinceSync_ > 0) {
+        order_.erase(
+            std::remove_if(order_.begin(), order_.end(),
+                           [this](std::uint32_t slot) { return proxies_[slot].collider == nullptr; }),
+            order_.end());
+        freeSlots_.insert(freeSlots_.end(), releasedSlots_.begin(), releasedSlots_.end());
+        releasedSlots_.clear();
+        removedSinceSync_ = 0;
+    }
+    for (std::uint32_t slot : order_)
+        SyncProxy(proxies_[slot]);
+    BuildGrid();
+    unbinned_.clear();
+}
+
+void PhysicsWorld::CellRange(const Bounds& box, int (&lo)[3], int (&hi)[3]) const {
+    const Vector3 min = box.Min();
+    const Vector3 max = box.Max();
+    const double limit = CellLimit - 1;
+    for (int i = 0; i < 3; ++i) {
+        lo[i] =
+            static_cast<int>(std::clamp(std::floor(static_cast<double>(min[i]) / cellSize_), -limit, limit));
+        hi[i] =
+            static_cast<int>(std::clamp(std::floor(static_cast<double>(max[i]) / cellSize_), -limit, limit));
+    }
+}
+
+std::int64_t PhysicsWorld::FindCell(std::uint64_t key) const {
+    if (buckets_.empty())
+        return -1;
+    for (std::uint64_t at = Mix(key) & cellMask_;; at = (at + 1) & cellMask_) {
+        if (buckets_[at].key == key)
+            return static_cast<std::int64_t>(at);
+        if (buckets_[at].key == EmptyCell)
+            return -1;
+    }
+}
+
+void PhysicsWorld::BuildGrid() {
+    // Cells about the mean collider size keep most colliders in one to eight cells.
+    double total = 0.0;
+    std::size_t counted = 0;
+    for (std::uint32_t slot : order_) {
+        const Proxy& proxy = proxies_[slot];
+        if (!proxy.inWorld)
+            continue;
+        const Vector3 size = proxy.shape.aabb.Size();
+        total += std::max({size.x, size.y, size.z});
+        ++counted;
+    }
+    cellSize_ =
+        counted > 0
+            ? static_cast<float>(std::clamp(CellScale * total / static_cast<double>(counted), 0.01, 1e4))
+            : 1.0f;
+
+    largeSlots_.clear();
+    solidSlots_.clear();
+    std::size_t entries = 0;
+    for (std::uint32_t slot : order_) {
+        Proxy& proxy = proxies_[slot];
+        proxy.binned = false;
+        proxy.large = false;
+        if (!proxy.inWorld)
+            continue;
+        if (proxy.solid)
+            solidSlots_.push_back(slot);
+        CellRange(proxy.shape.aabb, proxy.cellMin, proxy.cellMax);
+        const std::uint64_t cells = CellCount(proxy.cellMin, proxy.cellMax);
+        if (cells > LargeColliderCells) {
+            proxy.large = true;
+            largeSlots_.push_back(slot);
+            continue;
+        }
+        proxy.binned = true;
+        entries += cells;
+    }
+
+    std::size_t capacity = 16;
+    while (capacity < entries * 2)
+        capacity *= 2;
+    cellMask_ = capacity - 1;
+    buckets_.assign(capacity, Bucket{});
+    touched_.clear();
+    proxyBuckets_.clear();
+
+    for (std::uint32_t slot : order_) {
+        Proxy& proxy = proxies_[slot];
+        if (!proxy.binned)
+            continue;
+        proxy.bucketOffset = static_cast<std::uint32_t>(proxyBuckets_.size());
+        for (int x = proxy.cellMin[0]; x <= proxy.cellMax[0]; ++x)
+            for (int y = proxy.cellMin[1]; y <= proxy.cellMax[1]; ++y)
+                for (int z = proxy.cellMin[2]; z <= proxy.cellMax[2]; ++z) {
+                    const std::uint64_t key = CellKey(x, y, z);
+                    std::uint64_t at = Mix(key) & cellMask_;
+                    while (buckets_[at].key != EmptyCell && buckets_[at].key != key)
+                        at = (at + 1) & cellMask_;
+                    Bucket& bucket = buckets_[at];
+                    if (bucket.key == EmptyCell) {
+                        bucket.key = key;
+                        touched_.push_back(static_cast<std::uint32_t>(at));
+                    }
+                    ++bucket.count;
+                    if (proxy.trigger)
+                        ++bucket.triggers;
+                    proxyBuckets_.push_back(static_cast<std::uint32_t>(at));
+                }
+        proxy.bucketCount = static_cast<std::uint32_t>(proxyBuckets_.size()) - proxy.bucketOffset;
+    }
+    std::uint32_t running = 0;
+    for (std::uint32_t at : touched_) {
+        buckets_[at].start = running;
+        running += buckets_[at].count;
+    }
+    cellSlots_.resize(running);
+    // Filled in creation order: every cell lists its triggers, then its other colliders, by creation id.
+    for (std::uint32_t slot : order_) {
+        const Proxy& proxy = proxies_[slot];
+        if (!proxy.binned)
+            continue;
+        CellEntry entry;
+        entry.lo = proxy.lo;
+        entry.hi = proxy.hi;
+        entry.id = proxy.id;
+        entry.slot = slot;
+        entry.trigger = proxy.trigger;
+        for (std::uint32_t k = 0; k < proxy.bucketCount; ++k) {
+            Bucket& bucket = buckets_[proxyBuckets_[proxy.bucketOffset + k]];
+            if (proxy.trigger)
+                cellSlots_[bucket.start + bucket.filledTriggers++] = entry;
+            else
+                cellSlots_[bucket.start + bucket.triggers + bucket.filledSolids++] = entry;
+        }
+    }
+    proxyRuns_.resize(proxyBuckets_.size());
+    for (std::size_t k = 0; k < proxyBuckets_.size(); ++k) {
+        const Bucket& bucket = buckets_[proxyBuckets_[k]];
+        proxyRuns_[k] = {bucket.start, bucket.count, bucket.triggers};
+    }
+}
+
+template <class Visit>
+void PhysicsWorld::ForEachCandidate(const Bounds& box, Visit&& visit) {
+    const std::uint32_t stamp = ++stamp_;
+    auto once = [&](std::uint32_t slot) {
+        Proxy& proxy = proxies_[slot];
+        if (proxy.stamp == stamp)
+            return;
+        proxy.stamp = stamp;
+        visit(slot);
+    };
+    int lo[3];
+    int hi[3];
+    CellRange(box, lo, hi);
+    if (CellCount(lo, hi) > QueryCellLimit) {
+        for (std::uint32_t slot : order_)
+            if (proxies_[slot].binned)
+                once(slot);
+    } else {
+        for (int x = lo[0]; x <= hi[0]; ++x)
+            for (int y = lo[1]; y <= hi[1]; ++y)
+                for (int z = lo[2]; z <= hi[2]; ++z) {
+                    const std::int64_t at = FindCell(CellKey(x, y, z));
+                    if (at < 0)
+                        continue;
+                    const Bucket& bucket = buckets_[static_cast<std::size_t>(at)];
+                    const std::uint32_t start = bucket.start;
+                    const std::uint32_t count = bucket.count;
+                    for (std::uint32_t k = 0; k < count; ++k)
+                        once(cellSlots_[start + k].slot);
+                }
+    }
+    for (std::uint32_t slot : largeSlots_)
+        once(slot);
+    for (std::uint32_t slot : unbinned_)
+        once(slot);
+}
+
+bool PhysicsWorld::MayMeet(const Proxy& a, const Proxy& b) const {
+    return (a.trigger || b.trigger) && ((ignoredLayers_[a.layer] >> b.layer) & 1u) == 0;
+}
+
+void PhysicsWorld::FindPairs() {
+    newPairs_.clear();
+    for (std::size_t index = 0; index < order_.size(); ++index) {
+        const std::uint32_t slotA = order_[index];
+        const Proxy& a = proxies_[slotA];
+        if (!a.inWorld)
+            continue;
+        const std::uint64_t idA = a.id;
+        partners_.clear();
+        if (a.large) {
+            for (std::size_t later = index + 1; later < order_.size(); ++later) {
+                const Proxy& b = proxies_[order_[later]];
+                if (b.inWorld && (a.trigger || b.trigger))
+                    partners_.emplace_back(b.id, order_[later]);
+            }
+        } else {
+            // A partner sharing several cells with `a` is listed once per cell; sorting drops the copies.
+            for (std::uint32_t cell = 0; cell < a.bucketCount; ++cell) {
+                const Run& run = proxyRuns_[a.bucketOffset + cell];
+                const CellEntry* entries = cellSlots_.data() + run.start;
+                const std::uint32_t count = a.trigger ? run.count : run.triggers;
+                for (std::uint32_t k = 0; k < count; ++k) {
+                    const CellEntry& b = entries[k];
+                    if (b.id > idA && BoxesMeet(a.lo, a.hi, b.lo, b.hi))
+                        partners_.emplace_back(b.id, b.slot);
+                }
+            }
+            for (std::uint32_t slotB : largeSlots_) {
+                const Proxy& b = proxies_[slotB];
+                if (b.id > idA && (a.trigger || b.trigger))
+                    partners_.emplace_back(b.id, slotB);
+            }
+            std::sort(partners_.begin(), partners_.end());
+            partners_.erase(std::unique(partners_.begin(), partners_.end()), partners_.end());
+        }
+        for (const auto& [idB, slotB] : partners_) {
+            const Proxy& b = proxies_[slotB];
+            if (!MayMeet(a, b) || !BoxesMeet(a.lo, a.hi, b.lo, b.hi) ||
+                !ShapeGeometry::Overlap(a.shape, b.shape))
+                continue;
+            if (a.root == b.root && SameHierarchy(*a.collider, *b.collider))
+                continue;
+            Pair pair;
+            pair.a = slotA;
+            pair.b = slotB;
+            pair.idA = idA;
+            pair.idB = idB;
+            pair.presenceA = a.presence;
+            pair.presenceB = b.presence;
+            newPairs_.push_back(pair);
+        }
+    }
+}
+
+bool PhysicsWorld::StillInWorld(std::uint32_t slot, std::uint64_t id, std::uint32_t presence) const {
+    if (slot >= proxies_.size())
+        return false;
+    const Proxy& proxy = proxies_[slot];
+    return proxy.id == id && IsPresent(proxy) && proxy.collider->presence_ == presence;
+}
+
+void PhysicsWorld::Step() {
+    if (inCallbacks_)
+        throw InvalidOperationException("The physics world cannot step inside a trigger callback.");
+    SyncAll();
+    FindPairs();
+
+    events_.clear();
+    stays_.clear();
+    exits_.clear();
+    std::size_t i = 0;
+    std::size_t j = 0;
+    auto before = [](const Pair& l, const Pair& r) {
+        return l.idA < r.idA || (l.idA == r.idA && l.idB < r.idB);
+    };
+    while (i < pairs_.size() || j < newPairs_.size()) {
+        if (j == newPairs_.size() || (i < pairs_.size() && before(pairs_[i], newPairs_[j]))) {
+            const Pair& old = pairs_[i++];
+            if (StillInWorld(old.a, old.idA, old.presenceA) && StillInWorld(old.b, old.idB, old.presenceB))
+                exits_.push_back({EventKind::Exit, old});
+        } else if (i == pairs_.size() || before(newPairs_[j], pairs_[i])) {
+            events_.push_back({EventKind::Enter, newPairs_[j++]});
+        } else {
+            const Pair& old = pairs_[i++];
+            const Pair& now = newPairs_[j++];
+            const bool continued = old.presenceA == now.presenceA && old.presenceB == now.presenceB;
+            if (continued)
+                stays_.push_back({EventKind::Stay, now});
+            else
+                events_.push_back({EventKind::Enter, now});
+        }
+    }
+    events_.insert(events_.end(), stays_.begin(), stays_.end());
+    events_.insert(events_.end(), exits_.begin(), exits_.end());
+    pairs_.swap(newPairs_);
+
+    struct CallbackScope {
+        bool& flag;
+        explicit CallbackScope(bool& f) : flag(f) { flag = true; }
+        ~CallbackScope() { flag = false; }
+    } scope(inCallbacks_);
+    for (const Event& event : events_)
+        Deliver(event);
+}
+
+void PhysicsWorld::Deliver(const Event& event) {
+    const int called = DeliverSide(event, true, true);
+    if (called >= 0)
+        DeliverSide(event, false, called > 0);
+}
+
+void PhysicsWorld::RefreshReceivers(Proxy& proxy) {
+    const GameObject& object = proxy.collider->gameObject();
+    const std::uint64_t signature = ComponentsSignature(object);
+    if (signature == proxy.componentsSignature && !proxy.receivers.empty())
+        return;
+    proxy.componentsSignature = signature;
+    proxy.receivers.clear();
+    for (const auto& component : object.components())
+        if (auto* behaviour = dynamic_cast<MonoBehaviour*>(component.get()))
+            proxy.receivers.push_back({behaviour, behaviour->Handle()});
+    // An object without scripts keeps one empty entry, so that the signature check above is enough.
+    if (proxy.receivers.empty())
+        proxy.receivers.push_back({});
+}
+
+int PhysicsWorld::DeliverSide(const Event& event, bool firstSide, bool verify) {
+    const Pair& pair = event.pair;
+    if (verify &&
+        (!StillInWorld(pair.a, pair.idA, pair.presenceA) || !StillInWorld(pair.b, pair.idB, pair.presenceB)))
+        return -1;
+    Proxy& selfProxy = proxies_[firstSide ? pair.a : pair.b];
+    Collider* other = proxies_[firstSide ? pair.b : pair.a].collider;
+    const ObjectHandle otherHandle = other->Handle();
+    RefreshReceivers(selfProxy);
+    // Copied: scripts may add colliders, which can move the proxy table.
+    receivers_.assign(selfProxy.receivers.begin(), selfProxy.receivers.end());
+    int called = 0;
+    for (const Receiver& receiver : receivers_) {
+        MonoBehaviour* behaviour = receiver.behaviour;
+        if (behaviour == nullptr || ObjectRegistry::Resolve(receiver.handle) != behaviour ||
+            !behaviour->awakeCalled())
+            continue;
+        if (ObjectRegistry::Resolve(otherHandle) != other)
+            return -1;
+        ++called;
+        // A throwing script is logged like any hook and does not stop the step.
+        try {
+            switch (event.kind) {
+            case EventKind::Enter:
+                behaviour->OnTriggerEnter(*other);
+                break;
+            case EventKind::Stay:
+                behaviour->OnTriggerStay(*other);
+                break;
+            case EventKind::Exit:
+                behaviour->OnTriggerExit(*other);
+                break;
+            }
+        } catch (...) {
+            Debug::LogException(std::current_exception(), behaviour);
+        }
+    }
+    return called;
+}
+
+void PhysicsWorld::PrepareQuery() {
+    AttachToRuntime();
+    if (autoSyncTransforms || unbinned_.size() > PendingSyncLimit) {
+        SyncAll();
+        return;
+    }
+    for (std::uint32_t slot : unbinned_)
+        if (proxies_[slot].collider != nullptr)
+            SyncProxy(proxies_[slot]);
+}
+
+bool PhysicsWorld::Accepts(const Proxy& proxy, int layerMask, QueryTriggerInteraction interaction) const {
+    if (!proxy.inWorld || !IsPresent(proxy))
+        return false;
+    const Collider& collider = *proxy.collider;
+    if (((static_cast<std::uint32_t>(layerMask) >> collider.gameObject().layer()) & 1u) == 0)
+        return false;
+    const bool hitTriggers = interaction == QueryTriggerInteraction::Collide ||
+                             (interaction == QueryTriggerInteraction::UseGlobal && queriesHitTriggers);
+    return hitTriggers || !collider.isTrigger();
+}
+
+int PhysicsWorld::OverlapSphere(const Vector3& position, float radius, std::span<Collider*> results,
+                                int layerMask, QueryTriggerInteraction interaction, std::size_t* found) {
+    if (!Finite(position))
+        throw ArgumentException("OverlapSphere needs a finite position.", "position");
+    if (!std::isfinite(radius) || radius < 0.0f)
+        throw ArgumentException("OverlapSphere needs a finite radius of at least 0.", "radius");
+    PrepareQuery();
+    const ColliderShape sphere = ColliderShape::Sphere(position, radius);
+    hits_.clear();
+    ForEachCandidate(sphere.aabb, [&](std::uint32_t slot) {
+        const Proxy& proxy = proxies_[slot];
+        if (proxy.inWorld && BoxesMeet(proxy.lo, proxy.hi, sphere.aabb.Min(), sphere.aabb.Max()) &&
+            Accepts(proxy, layerMask, interaction) && ShapeGeometry::Overlap(sphere, proxy.shape))
+            hits_.push_back(slot);
+    });
+    std::sort(hits_.begin(), hits_.end(),
+              [this](std::uint32_t l, std::uint32_t r) { return proxies_[l].id < proxies_[r].id; });
+    const std::size_t count = std::min(hits_.size(), results.size());
+    for (std::size_t k = 0; k < count; ++k)
+        results[k] = proxies_[hits_[k]].collider;
+    if (found != nullptr)
+        *found = hits_.size();
+    return static_cast<int>(count);
+}
+
+bool PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction, float maxDistance, int layerMask,
+                           QueryTriggerInteraction interaction, RaycastHit* hit) {
+    if (!Finite(origin) || !Finite(direction))
+        throw ArgumentException("Raycast needs a finite origin and direction.");
+    if (std::isnan(maxDistance))
+        throw ArgumentException("Raycast needs a maximum distance that is a number.", "maxDistance");
+    if (direction.SqrMagnitude() < 0.5f || maxDistance < 0.0f)
+        return false;
+    PrepareQuery();
+    float best = maxDistance;
+    const Proxy* bestProxy = nullptr;
+    Vector3 bestNormal;
+    for (std::uint32_t slot : order_) {
+        const Proxy& proxy = proxies_[slot];
+        float entry = 0.0f;
+        if (!proxy.inWorld || !RayMeetsBox(origin, direction, proxy.shape.aabb, best, &entry))
+            continue;
+        if (!Accepts(proxy, layerMask, interaction))
+            continue;
+        float distance = 0.0f;
+        Vector3 normal;
+        if (!ShapeGeometry::Raycast(proxy.shape, origin, direction, best, &distance, &normal))
+            continue;
+        // order_ runs in creation order, so an equal distance keeps the earlier collider.
+        if (bestProxy == nullptr || distance < best) {
+            best = distance;
+            bestProxy = &proxy;
+            bestNormal = normal;
+        }
+    }
+    if (bestProxy == nullptr)
+        return false;
+    if (hit != nullptr)
+        *hit = RaycastHit(bestProxy->collider, origin + direction * best, bestNormal, best);
+    return true;
+}
+
+void PhysicsWorld::CollectSolids(const Bounds& box, const Collider& mover, std::vector<ColliderShape>& out) {
+    PrepareQuery();
+    out.clear();
+    hits_.clear();
+    const int layer = mover.gameObject().layer();
+    const Transform& moverTransform = mover.transform();
+    auto consider = [&](std::uint32_t slot) {
+        const Proxy& proxy = proxies_[slot];
+        if (!proxy.inWorld || !proxy.solid || proxy.collider == &mover ||
+            !BoxesMeet(proxy.lo, proxy.hi, box.Min(), box.Max()))
+            return;
+        if (((ignoredLayers_[layer] >> proxy.layer) & 1u) != 0 || !IsPresent(proxy))
+            return;
+        if (proxy.collider->transform().IsChildOf(moverTransform))
+            return;
+        hits_.push_back(slot);
+    };
+    if (solidSlots_.size() + unbinned_.size() <= 64) {
+        const std::uint32_t stamp = ++stamp_;
+        for (const auto* list : {&solidSlots_, &unbinned_})
+            for (std::uint32_t slot : *list) {
+                Proxy& proxy = proxies_[slot];
+                if (proxy.stamp == stamp)
+                    continue;
+                proxy.stamp = stamp;
+                consider(slot);
+            }
+    } else {
+        ForEachCandidate(box, consider);
+    }
+    std::sort(hits_.begin(), hits_.end(),
+              [this](std::uint32_t l, std::uint32_t r) { return proxies_[l].id < proxies_[r].id; });
+    for (std::uint32_t slot : hits_)
+        out.push_back(proxies_[slot].shape);
+}
+
+} // namespace Engine

@@ -1,0 +1,219 @@
+#pragma once
+
+// Engine::PhysicsWorld: the process-wide table of colliders, the grid broadphase and the trigger step.
+// Scripts use Physics and the collider components; this class is their back end (and the benchmark's).
+//
+// One step (Physics::Simulate, or the FixedUpdate system after the behaviours' FixedUpdate hooks):
+//   1. Sync: every collider's presence (alive, enabled, object active in the hierarchy) and world shape
+//      are read. A collider that left the world since the last step loses its contacts silently: no
+//      OnTriggerExit is sent for a collider that was disabled, deactivated or destroyed, as the engine
+//      the game was written for does; coming back gives a fresh OnTriggerEnter.
+//   2. Pairs: colliders are binned into a uniform grid (cell size from the colliders' mean size; very
+//      large colliders are kept aside and tested against all others), pairs with at least one trigger,
+//      on layers that collide, are tested exactly, and the overlapping pairs are sorted by the creation
+//      ids of their colliders (lower id first). Colliders of one object and its descendants never pair.
+//   3. Snapshot: against the previous step's pairs this gives Enter (new pairs), Stay (continuing pairs)
+//      and Exit (pairs of colliders that are both still in the world but no longer overlap). The events
+//      are listed before any callback runs: all Enters, then all Stays, then all Exits, each group in
+//      pair order.
+//   4. Delivery: for each event, every MonoBehaviour on the first collider's object gets the callback
+//      with the second collider, then every MonoBehaviour on the second's with the first. Behaviours are
+//      called whether enabled or not (so a script can enable itself on contact), but only once Awake has
+//      run; one that throws is logged and the others still run. Before each side the pair is checked
+//      again (after scripts ran): when either collider has since left the world (disabled, object
+//      deactivated, DestroyImmediate) the rest of that event is skipped. An object
+//      marked with Destroy is still in the world until the end of the frame, so the remaining events of
+//      the step, and of later steps in the same frame, still reach it and its partners; game code that
+//      removes a unit disables its script first so those contacts can be ignored. Colliders added during
+//      the callbacks take part from the next step.
+//
+// Costs: a step is linear in the number of colliders plus the number of candidate pairs; its buffers
+// are kept between steps, so a steady world allocates nothing per step.
+
+#include "engine/core/Math/Vector3.h"
+#include "engine/core/ObjectHandle.h"
+#include "engine/core/PlayerLoopSystemHandle.h"
+#include "engine/physics/ColliderShape.h"
+#include "engine/physics/QueryTriggerInteraction.h"
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <utility>
+#include <vector>
+
+namespace Engine {
+
+class Collider;
+class MonoBehaviour;
+class Ray;
+class Transform;
+class RaycastHit;
+
+class PhysicsWorld {
+public:
+    static PhysicsWorld& Instance();
+
+    // Collider side.
+    void Add(Collider& collider);
+    void Remove(Collider& collider);
+    // Disabled: its contacts end. Enabled again: queries see it at once, contacts start afresh.
+    void NoteLeft(Collider& collider);
+    void NoteReturned(Collider& collider);
+
+    // One step (see above). Throws InvalidOperationException inside a trigger callback.
+    void Step();
+    // Reads every collider's presence and pose and rebuilds the grid.
+    void SyncAll();
+
+    // Queries (see Physics.h for their rules).
+    // *found (when given) receives how many overlap, written or not.
+    int OverlapSphere(const Vector3& position, float radius, std::span<Collider*> results, int layerMask,
+                      QueryTriggerInteraction interaction, std::size_t* found = nullptr);
+    // A unit direction is expected.
+    bool Raycast(const Vector3& origin, const Vector3& direction, float maxDistance, int layerMask,
+                 QueryTriggerInteraction interaction, RaycastHit* hit);
+    // Solid colliders (enabled, non-trigger, not character controllers, on a layer meeting `layer`,
+    // outside the mover's object and its children) whose synced box meets `box`, with their shapes.
+    void CollectSolids(const Bounds& box, const Collider& mover, std::vector<ColliderShape>& out);
+
+    // Global settings, reset when the runtime ends.
+    bool autoSimulation = true;
+    bool autoSyncTransforms = false;
+    bool queriesHitTriggers = true;
+    void SetIgnoreLayerCollision(int layer1, int layer2, bool ignore);
+    bool IgnoresLayerCollision(int layer1, int layer2) const;
+
+    bool InCallbacks() const { return inCallbacks_; }
+    // Colliders registered (present or not) and trigger contacts of the last step.
+    std::size_t ColliderCount() const { return order_.size() - removedSinceSync_; }
+    std::size_t ContactCount() const { return pairs_.size(); }
+    // Makes sure the world runs in the current engine runtime (system and reset registered).
+    void AttachToRuntime();
+
+private:
+    struct Receiver {
+        MonoBehaviour* behaviour = nullptr;
+        ObjectHandle handle;
+    };
+    struct Proxy {
+        Collider* collider = nullptr;
+        ObjectHandle handle;
+        std::uint64_t id = 0;
+        ColliderShape shape;
+        Vector3 lo;
+        Vector3 hi;
+        // Topmost ancestor: colliders under different roots cannot be parent and child.
+        const Transform* root = nullptr;
+        // The scripts on the collider's object, rebuilt when its component list changes.
+        std::vector<Receiver> receivers;
+        std::uint64_t componentsSignature = 0;
+        std::uint32_t presence = 0;
+        int layer = 0;
+        int cellMin[3] = {0, 0, 0};
+        int cellMax[3] = {0, 0, 0};
+        std::uint32_t stamp = 0;
+        std::uint32_t bucketOffset = 0;
+        std::uint32_t bucketCount = 0;
+        bool inWorld = false;
+        bool trigger = false;
+        bool solid = false;
+        bool large = false;
+        bool binned = false;
+    };
+    // A grid entry carries what the pair search reads, so scanning a cell stays in one array.
+    struct CellEntry {
+        Vector3 lo;
+        Vector3 hi;
+        std::uint64_t id = 0;
+        std::uint32_t slot = 0;
+        bool trigger = false;
+    };
+    struct Pair {
+        std::uint32_t a = 0; // proxy slots; a's collider was made first
+        std::uint32_t b = 0;
+        std::uint64_t idA = 0;
+        std::uint64_t idB = 0;
+        std::uint32_t presenceA = 0;
+        std::uint32_t presenceB = 0;
+    };
+    enum class EventKind { Enter, Stay, Exit };
+    struct Event {
+        EventKind kind;
+        Pair pair;
+    };
+
+    PhysicsWorld() = default;
+    void ResetForShutdown();
+    bool IsPresent(const Proxy& proxy) const;
+    void SyncProxy(Proxy& proxy);
+    void PrepareQuery();
+    void BuildGrid();
+    void CellRange(const Bounds& box, int (&lo)[3], int (&hi)[3]) const;
+    std::int64_t FindCell(std::uint64_t key) const;
+    template <class Visit>
+    void ForEachCandidate(const Bounds& box, Visit&& visit);
+    void FindPairs();
+    bool MayMeet(const Proxy& a, const Proxy& b) const;
+    bool StillInWorld(std::uint32_t slot, std::uint64_t id, std::uint32_t presence) const;
+    void Deliver(const Event& event);
+    // -1 when the pair has left the world, else the number of scripts called.
+    int DeliverSide(const Event& event, bool firstSide, bool verify);
+    void RefreshReceivers(Proxy& proxy);
+    bool Accepts(const Proxy& proxy, int layerMask, QueryTriggerInteraction interaction) const;
+
+    std::vector<Proxy> proxies_;
+    // Live slots in creation order (ids only grow, so appending keeps it sorted).
+    std::vector<std::uint32_t> order_;
+    std::vector<std::uint32_t> freeSlots_;
+    std::vector<std::uint32_t> releasedSlots_;
+    std::size_t removedSinceSync_ = 0;
+    std::uint64_t nextId_ = 1;
+    std::uint64_t run_ = 1;
+    std::uint32_t stamp_ = 0;
+    bool attached_ = false;
+    bool inCallbacks_ = false;
+    PlayerLoopSystemHandle system_;
+    std::array<std::uint32_t, 32> ignoredLayers_{};
+
+    // Grid: an open-addressed table of cells, each a run in cellSlots_. Runs are laid out in the order
+    // colliders first touch their cells, so neighbours in creation order scan nearby memory.
+    // A cell's run lists its triggers first, so a solid collider scans only those.
+    struct Bucket {
+        std::uint64_t key = ~std::uint64_t{0};
+        std::uint32_t start = 0;
+        std::uint32_t count = 0;
+        std::uint32_t triggers = 0;
+        std::uint32_t filledTriggers = 0;
+        std::uint32_t filledSolids = 0;
+    };
+    struct Run {
+        std::uint32_t start = 0;
+        std::uint32_t count = 0;
+        std::uint32_t triggers = 0;
+    };
+    float cellSize_ = 1.0f;
+    std::vector<Bucket> buckets_;
+    std::vector<std::uint32_t> touched_;
+    // Per binned collider, from Proxy::bucketOffset: the buckets of its cells while the grid is built,
+    // then the runs of those cells in cellSlots_, read in order by the pair search.
+    std::vector<std::uint32_t> proxyBuckets_;
+    std::vector<Run> proxyRuns_;
+    std::vector<CellEntry> cellSlots_;
+    std::uint64_t cellMask_ = 0;
+    std::vector<std::uint32_t> largeSlots_;
+    std::vector<std::uint32_t> solidSlots_;
+    // Added or re-enabled since the last grid build: synced at query time, not yet in the grid.
+    std::vector<std::uint32_t> unbinned_;
+
+    std::vector<Pair> pairs_;
+    std::vector<Pair> newPairs_;
+    std::vector<std::pair<std::uint64_t, std::uint32_t>> partners_; // id, slot
+    std::vector<Event> events_;
+    std::vector<Event> stays_;
+    std::vector<Event> exits_;
+    std::vector<Receiver> receivers_;
+    std::vector<std::uint32_t> hits_;
+};
+
+} // namespace Engine

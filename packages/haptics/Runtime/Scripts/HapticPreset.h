@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/assets/EnumNames.h"
+#include "engine/core/TypeName.h"
+
+#include <cstdint>
+
+namespace Kelmora::Haptics {
+
+// The haptics library's preset patterns, stored as their integer values.
+enum class HapticPreset : std::int32_t {
+    None = -1,
+    Selection = 0,
+    Success = 1,
+    Warning = 2,
+    Failure = 3,
+    LightImpact = 4,
+    MediumImpact = 5,
+    HeavyImpact = 6,
+    RigidImpact = 7,
+    SoftImpact = 8,
+};
+
+} // namespace Kelmora::Haptics
+
+ENGINE_TYPE_NAME(Kelmora::Haptics::HapticPreset, "Kelmora.Haptics.HapticPreset")
+ENGINE_ENUM_NAMES(Kelmora::Haptics::HapticPreset, {Kelmora::Haptics::HapticPreset::None, "None"},
+                  {Kelmora::Haptics::HapticPreset::Selection, "Selection"},
+                  {Kelmora::Haptics::HapticPreset::Success, "Success"},
+                  {Kelmora::Haptics::HapticPreset::Warning, "Warning"},
+                  {Kelmora::Haptics::HapticPreset::Failure, "Failure"},
+                  {Kelmora::Haptics::HapticPreset::LightImpact, "LightImpact"},
+                  {Kelmora::Haptics::HapticPreset::MediumImpact, "MediumImpact"},
+                  {Kelmora::Haptics::HapticPreset::HeavyImpact, "HeavyImpact"},
+                  {Kelmora::Haptics::HapticPreset::RigidImpact, "RigidImpact"},
+                  {Kelmora::Haptics::HapticPreset::SoftImpact, "SoftImpact"})

@@ -1,0 +1,82 @@
+#include "tests/Scripts/Gameplay/ArenaScenario.h"
+
+#include "Scripts/Gameplay/ComponentPrefabFactory.h"
+#include "Scripts/Gameplay/RegisterGameplayTypes.h"
+
+#include "packages/common/Runtime/CommonTypes.h"
+
+#include "engine/assets/AssetSceneSource.h"
+#include "engine/assets/TypeRegistry.h"
+#include "engine/core/Debug.h"
+#include "engine/core/SceneManager.h"
+#include "engine/di/Contexts.h"
+#include "engine/di/ProjectContext.h"
+#include "engine/di/SceneContext.h"
+
+namespace GameplayTests {
+
+using Game::Gameplay::CrowdUnit;
+
+void ArenaScenario::SetUp() {
+    Engine::Debug::SetLogHandler(log);
+    Kelmora::Common::CommonTypes::Register();
+    Game::Gameplay::RegisterGameplayTypes();
+    Engine::TypeRegistry::Register<TestLeader>();
+    Engine::DI::Contexts::Attach();
+
+    database = std::make_shared<Engine::AssetDatabase>(std::string(KELMORA_SOURCE_DIR) + "/assets");
+    Engine::AssetDatabase::SetMain(database);
+    Engine::SceneManager::AddSceneSource(std::make_shared<Engine::AssetSceneSource>(database));
+    settings =
+        database->Load<Game::Gameplay::GameplaySettings>("Resources/Gameplay/GameplaySettings.asset.json");
+    fixtures = std::make_shared<Engine::AssetDatabase>(std::string(KELMORA_SOURCE_DIR) +
+                                                       "/tests/Scripts/Gameplay/assets");
+    leaderTemplate = fixtures->Load<Engine::ObjectTemplate>("ArenaLeader.prefab.json");
+    labelTemplate = database->Load<Engine::ObjectTemplate>("Gameplay/UI/LeaderUI.prefab.json");
+    auto shared = settings;
+    Engine::DI::ProjectContext::AddInstaller(
+        [shared](Engine::DI::DiContainer& project) { project.BindInstance(shared); });
+
+    Engine::SceneManager::LoadScene("TestArena");
+    Frames(1);
+    Engine::DI::SceneContext* context =
+        Engine::DI::SceneContext::ForScene(Engine::SceneManager::GetSceneByName("TestArena"));
+    ASSERT_NE(context, nullptr) << "the arena did not load";
+    container = context->ContainerPointer();
+    unitFactory = container->Resolve<std::shared_ptr<CrowdUnit::Factory>>();
+}
+
+void ArenaScenario::TearDown() {
+    EXPECT_TRUE(log->exceptions.empty()) << log->exceptions.front();
+    EXPECT_TRUE(log->errors.empty()) << log->errors.front();
+    unitFactory.reset();
+    container.reset();
+    Engine::AssetDatabase::SetMain(nullptr);
+    Engine::Debug::ResetLogHandler();
+}
+
+TestLeader* ArenaScenario::SpawnLeader(const Engine::Vector3& position) {
+    TestLeader* leader = Game::Gameplay::ComponentPrefabFactory<TestLeader>(container).Create(leaderTemplate);
+    leader->transform().SetPosition(position);
+    leader->SetLeaderUIPrefab(labelTemplate);
+    return leader;
+}
+
+CrowdUnit* ArenaScenario::SpawnUnit(const Engine::Vector3& position, const std::string& kind) {
+    CrowdUnit* unit = unitFactory->Create(
+        database->Load<Engine::ObjectTemplate>("Gameplay/Units/" + kind + ".prefab.json"));
+    unit->transform().SetPosition(position);
+    return unit;
+}
+
+std::vector<CrowdUnit*> ArenaScenario::GiveMembers(TestLeader& leader, int count,
+                                                   const Engine::Vector3& first, const Engine::Vector3& gap) {
+    std::vector<CrowdUnit*> members;
+    for (int i = 0; i < count; ++i) {
+        members.push_back(SpawnUnit(first + gap * static_cast<float>(i)));
+        leader.AddUnit(*members.back());
+    }
+    return members;
+}
+
+} // namespace GameplayTests
