@@ -1,0 +1,7 @@
+#include "engine/behavior/Action.h"
+
+namespace Engine {
+
+Action::~Action() = default;
+
+} // namespace Engine
