@@ -116,6 +116,8 @@ FormatArg::Storage FormatArg::Convert(const T& source) {
         return static_cast<double>(source);
     } else if constexpr (std::is_same_v<T, std::nullptr_t>) {
         return std::monostate{};
+    } else if constexpr (std::is_array_v<T> && CharPointer<std::decay_t<T>>) {
+        return std::string(source); // a string literal is never null
     } else if constexpr (CharPointer<T>) {
         if (source == nullptr) {
             return std::monostate{};
