@@ -41,19 +41,20 @@ void GameObject::SetLayer(int layer) {
     layer_ = layer;
 }
 
-bool GameObject::activeInHierarchy() const {
-    for (const Transform* at = transform_; at != nullptr; at = at->parent())
-        if (!at->gameObject().activeSelf_)
-            return false;
-    return true;
+void GameObject::RefreshActiveInHierarchy() {
+    const Transform* parent = transform_->parent();
+    activeInHierarchy_ = activeSelf_ && (parent == nullptr || parent->gameObject().activeInHierarchy_);
+    for (int i = 0; i < transform_->childCount(); ++i)
+        transform_->GetChild(i)->gameObject().RefreshActiveInHierarchy();
 }
 
 void GameObject::SetActive(bool active) {
     if (activeSelf_ == active)
         return;
-    const bool wasActive = activeInHierarchy();
+    const bool wasActive = activeInHierarchy_;
     activeSelf_ = active;
-    const bool isActive = activeInHierarchy();
+    RefreshActiveInHierarchy();
+    const bool isActive = activeInHierarchy_;
     if (wasActive == isActive)
         return;
     if (isActive) {

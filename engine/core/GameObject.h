@@ -37,7 +37,7 @@ public:
     void SetLayer(int layer);
 
     bool activeSelf() const { return activeSelf_; }
-    bool activeInHierarchy() const;
+    bool activeInHierarchy() const { return activeInHierarchy_; }
     void SetActive(bool active);
 
     // Constructs the component with `args`. On an active object outside a build batch, Awake and
@@ -73,6 +73,8 @@ public:
     void DeliverActivation();
     void DeliverDeactivation();
     void DestroyComponentNow(Component* component);
+    // Recomputes activeInHierarchy for this object and its descendants after a flag or parent change.
+    void RefreshActiveInHierarchy();
 
 protected:
     void OnDestroyRequested() override;
@@ -89,6 +91,7 @@ private:
     std::string tag_ = "Untagged";
     int layer_ = 0;
     bool activeSelf_ = true;
+    bool activeInHierarchy_ = true; // activeSelf of this object and every ancestor, kept up to date
     int sceneHandle_ = 0;
 };
 

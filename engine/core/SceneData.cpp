@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace Engine {
 
@@ -13,16 +14,20 @@ void SceneData::AddRoot(GameObject* object, int index) {
         roots.insert(roots.begin() + index, object);
 }
 
+// Searches from the back: a root removed while a scene is built (parented right after creation) is
+// the newest one, so building stays linear.
 void SceneData::RemoveRoot(GameObject* object) {
-    roots.erase(std::remove(roots.begin(), roots.end(), object), roots.end());
+    auto it = std::find(roots.rbegin(), roots.rend(), object);
+    if (it != roots.rend())
+        roots.erase(std::next(it).base());
 }
 
 std::unique_ptr<GameObject> SceneData::Release(GameObject* object) {
-    auto it = std::find_if(objects.begin(), objects.end(), [object](const auto& owned) { return owned.get() == object; });
-    if (it == objects.end())
+    auto it = std::find_if(objects.rbegin(), objects.rend(), [object](const auto& owned) { return owned.get() == object; });
+    if (it == objects.rend())
         return nullptr;
     std::unique_ptr<GameObject> owned = std::move(*it);
-    objects.erase(it);
+    objects.erase(std::next(it).base());
     return owned;
 }
 

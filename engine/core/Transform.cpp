@@ -110,6 +110,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
                               divide(worldScale.z, parentScale.z));
     }
 
+    gameObject().RefreshActiveInHierarchy();
     const bool isActive = gameObject().activeInHierarchy();
     if (wasActive && !isActive)
         gameObject().DeliverDeactivation();
