@@ -56,6 +56,9 @@ void CrowdUnit::SetTargetPosition(const Engine::Vector3& position, float newSpee
 }
 
 void CrowdUnit::StartMovement() {
+    // A unit captured in the physics step before its start has not looked its animator up yet.
+    if (!animator)
+        animator = GetComponentInChildren<Engine::Animator>();
     if (Engine::Animator* playing = animator.Get()) {
         playing->SetTrigger(Animations::AnimatorConstants::MoveTriggerName);
         playing->SetFloat(Animations::AnimatorConstants::VelocityFloatName, 1.0f);

@@ -1,7 +1,12 @@
 #include "Scripts/Gameplay/GameplayInstaller.h"
 
+#include "Scripts/DangerZone/DangerZoneController.h"
+#include "Scripts/Gameplay/Boosters/Booster.h"
 #include "Scripts/Gameplay/ComponentPrefabFactory.h"
+#include "Scripts/Gameplay/CrowdLeaderBot.h"
+#include "Scripts/Gameplay/CrowdLeaderPlayer.h"
 #include "Scripts/Gameplay/CrowdUnit.h"
+#include "Scripts/Gameplay/State/GameStateController.h"
 #include "Scripts/Gameplay/UI/LeaderUI.h"
 
 #include "engine/assets/TypeDescription.h"
@@ -21,7 +26,15 @@ void GameplayInstaller::InstallBindings() {
         throw Engine::InvalidOperationException("The gameplay installer on '" + gameObject().name() +
                                                 "' has no root canvas.");
 
+    Container().BindInterfacesAndSelfTo<GameStateController>().AsSingle().NonLazy();
+    Container().Bind<DangerZone::DangerZoneController>().FromComponentInHierarchy().AsSingle();
+    Container().Bind<CrowdLeaderPlayer>().FromComponentInHierarchy().AsSingle();
+
+    Container().BindFactory<Boosters::Booster, Boosters::Booster::Factory>().FromMethod(
+        Boosters::Booster::PrefabFactory::Method());
     Container().BindFactory<CrowdUnit, CrowdUnit::Factory>().FromMethod(CrowdUnit::PrefabFactory::Method());
+    Container().BindFactory<CrowdLeaderBot, CrowdLeaderBot::Factory>().FromMethod(
+        CrowdLeaderBot::PrefabFactory::Method());
     Container().BindFactory<UI::LeaderUI, UI::LeaderUI::Factory>().FromMethod(
         UI::LeaderUI::PrefabFactory::Method());
     Container().Bind<Engine::UI::Canvas>().FromInstance(canvas).AsSingle();

@@ -71,6 +71,10 @@ public:
     void SetSpeedUpMultiplier(float value) { speedUpMultiplier = value; }
     Engine::LayerMask DefaultOutlineMask() const { return defaultOutlineMask; }
     Engine::LayerMask DangerOutlineMask() const { return dangerOutlineMask; }
+    void SetOutlineMasks(Engine::LayerMask defaultMask, Engine::LayerMask dangerMask) {
+        defaultOutlineMask = defaultMask;
+        dangerOutlineMask = dangerMask;
+    }
     const std::vector<PlayerSkinData>& PlayerSkins() const { return playerSkinData; }
     void SetPlayerSkins(std::vector<PlayerSkinData> value) { playerSkinData = std::move(value); }
     const std::vector<HapticsFeedback>& Feedbacks() const { return feedbacks; }

@@ -1,12 +1,19 @@
 #include "Scripts/Gameplay/RegisterGameplayTypes.h"
 
+#include "Scripts/Animations/AnimatorStateChanger.h"
+#include "Scripts/DangerZone/DangerZoneController.h"
+#include "Scripts/DangerZone/ShrinkPhase.h"
+#include "Scripts/DangerZone/ZoneTimer.h"
 #include "Scripts/DangerZone/ZoneUnit.h"
 #include "Scripts/Gameplay/CrowdLeader.h"
+#include "Scripts/Gameplay/CrowdLeaderBot.h"
+#include "Scripts/Gameplay/CrowdLeaderPlayer.h"
 #include "Scripts/Gameplay/CrowdUnit.h"
 #include "Scripts/Gameplay/GameplayInstaller.h"
 #include "Scripts/Gameplay/GameplaySettings.h"
 #include "Scripts/Gameplay/HapticsFeedback.h"
 #include "Scripts/Gameplay/Obstacles/CatCarrier.h"
+#include "Scripts/Gameplay/PlayerMovement.h"
 #include "Scripts/Gameplay/PlayerSkinData.h"
 #include "Scripts/Gameplay/SceneEventCall.h"
 #include "Scripts/Gameplay/UI/LeaderUI.h"
@@ -19,6 +26,7 @@
 
 #include "engine/animation/RegisterAnimationTypes.h"
 #include "engine/assets/TypeRegistry.h"
+#include "engine/behavior/RegisterBehaviorTypes.h"
 #include "engine/input/RegisterInputTypes.h"
 #include "engine/navigation/RegisterNavigationTypes.h"
 #include "engine/physics/RegisterPhysicsTypes.h"
@@ -34,11 +42,16 @@ void RegisterGameplayTypes() {
     Engine::UI::RegisterUiTypes();
     Engine::RegisterAnimationTypes();
     Engine::RegisterInputTypes();
+    Engine::RegisterBehaviorTypes();
 
     Engine::TypeRegistry::Register<
         Kelmora::Haptics::HapticCue, Kelmora::AddressableAssets::AssetReferenceScene, UnitSkinData,
         PlayerSkinData, HapticsFeedback, SceneEventCall, GameplaySettings, GameplayInstaller, CrowdLeader,
         CrowdUnit, UnitTrigger, UI::UnitUI, UI::LeaderUI, Obstacles::CatCarrier, DangerZone::ZoneUnit>();
+    Engine::TypeRegistry::Register<DangerZone::ShrinkPhase, DangerZone::DangerZoneController,
+                                   DangerZone::ZoneTimer>();
+    Engine::TypeRegistry::Register<Animations::AnimatorStateChanger, PlayerMovement, CrowdLeaderPlayer,
+                                   CrowdLeaderBot>();
 }
 
 } // namespace Game::Gameplay

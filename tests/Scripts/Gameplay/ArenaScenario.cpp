@@ -1,8 +1,10 @@
 #include "tests/Scripts/Gameplay/ArenaScenario.h"
 
 #include "Scripts/Gameplay/ComponentPrefabFactory.h"
+#include "Scripts/Gameplay/PlayerSkinSelection.h"
 #include "Scripts/Gameplay/RegisterGameplayTypes.h"
 
+#include "packages/common/Runtime/CancellationTokenIds.h"
 #include "packages/common/Runtime/CommonTypes.h"
 
 #include "engine/assets/AssetSceneSource.h"
@@ -34,8 +36,23 @@ void ArenaScenario::SetUp() {
     leaderTemplate = fixtures->Load<Engine::ObjectTemplate>("ArenaLeader.prefab.json");
     labelTemplate = database->Load<Engine::ObjectTemplate>("Gameplay/UI/LeaderUI.prefab.json");
     auto shared = settings;
+    std::shared_ptr<Game::Analytics::IMainAnalyticEventsSender> sender = analytics;
+    std::shared_ptr<Game::Haptics::HapticController> haptic = haptics;
+    Engine::CancellationToken token = session.Token();
     Engine::DI::ProjectContext::AddInstaller(
-        [shared](Engine::DI::DiContainer& project) { project.BindInstance(shared); });
+        [shared, sender, haptic, token](Engine::DI::DiContainer& project) {
+            project.BindInstance(shared);
+            project.Bind<Game::Gameplay::PlayerSkinSelection>().AsSingle();
+            project.Bind<Game::Haptics::HapticController>().FromInstance(haptic).AsSingle();
+            project.Bind<Game::Analytics::IMainAnalyticEventsSender>().FromInstance(sender).AsSingle();
+            project.Bind<Kelmora::UI::WindowsSystem::WindowManager>()
+                .FromNewComponentOnNewGameObject()
+                .AsSingle();
+            project.Bind<Engine::CancellationToken>()
+                .WithId(Kelmora::Common::CancellationTokenIds::Session)
+                .FromInstance(token)
+                .AsSingle();
+        });
 
     Engine::SceneManager::LoadScene("TestArena");
     Frames(1);
@@ -44,12 +61,16 @@ void ArenaScenario::SetUp() {
     ASSERT_NE(context, nullptr) << "the arena did not load";
     container = context->ContainerPointer();
     unitFactory = container->Resolve<std::shared_ptr<CrowdUnit::Factory>>();
+    state = container->Resolve<std::shared_ptr<Game::Gameplay::GameStateController>>();
+    windows = container->Resolve<Kelmora::UI::WindowsSystem::WindowManager*>();
+    player = container->Resolve<Game::Gameplay::CrowdLeaderPlayer*>();
 }
 
 void ArenaScenario::TearDown() {
     EXPECT_TRUE(log->exceptions.empty()) << log->exceptions.front();
     EXPECT_TRUE(log->errors.empty()) << log->errors.front();
     unitFactory.reset();
+    state.reset();
     container.reset();
     Engine::AssetDatabase::SetMain(nullptr);
     Engine::Debug::ResetLogHandler();
@@ -62,6 +83,21 @@ TestLeader* ArenaScenario::SpawnLeader(const Engine::Vector3& position) {
     return leader;
 }
 
+Game::Gameplay::CrowdLeaderPlayer* ArenaScenario::ActivatePlayer(const Engine::Vector3& position) {
+    player->transform().SetPosition(position);
+    player->gameObject().SetActive(true);
+    return player;
+}
+
+Game::Gameplay::CrowdLeaderBot* ArenaScenario::SpawnBot(const Engine::Vector3& position) {
+    auto bots = container->Resolve<std::shared_ptr<Game::Gameplay::CrowdLeaderBot::Factory>>();
+    Game::Gameplay::CrowdLeaderBot* bot =
+        bots->Create(database->Load<Engine::ObjectTemplate>("Gameplay/Leaders/BotLeader.prefab.json"));
+    bot->transform().SetPosition(position);
+    state->AddLeader(*bot);
+    return bot;
+}
+
 CrowdUnit* ArenaScenario::SpawnUnit(const Engine::Vector3& position, const std::string& kind) {
     CrowdUnit* unit = unitFactory->Create(
         database->Load<Engine::ObjectTemplate>("Gameplay/Units/" + kind + ".prefab.json"));
@@ -69,7 +105,7 @@ CrowdUnit* ArenaScenario::SpawnUnit(const Engine::Vector3& position, const std::
     return unit;
 }
 
-std::vector<CrowdUnit*> ArenaScenario::GiveMembers(TestLeader& leader, int count,
+std::vector<CrowdUnit*> ArenaScenario::GiveMembers(Game::Gameplay::CrowdLeader& leader, int count,
                                                    const Engine::Vector3& first, const Engine::Vector3& gap) {
     std::vector<CrowdUnit*> members;
     for (int i = 0; i < count; ++i) {

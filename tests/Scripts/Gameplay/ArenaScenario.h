@@ -1,12 +1,19 @@
 #pragma once
 
+#include "Scripts/Gameplay/CrowdLeaderBot.h"
+#include "Scripts/Gameplay/CrowdLeaderPlayer.h"
 #include "Scripts/Gameplay/CrowdUnit.h"
 #include "Scripts/Gameplay/GameplaySettings.h"
+#include "Scripts/Gameplay/State/GameStateController.h"
 #include "tests/Scripts/Gameplay/LogRecorder.h"
+#include "tests/Scripts/Gameplay/RoundFakes.h"
 #include "tests/Scripts/Gameplay/TestLeader.h"
+
+#include "packages/ui/Runtime/WindowsSystem/WindowManager.h"
 
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/ObjectTemplate.h"
+#include "engine/core/CancellationTokenSource.h"
 #include "engine/core/EngineRuntime.h"
 #include "engine/core/Math/Vector3.h"
 #include "engine/di/DiContainer.h"
@@ -23,9 +30,13 @@ namespace GameplayTests {
 // navigation mesh, a rock and a cat carrier tagged "Obstacle", the gameplay installer and a canvas. The
 // project context comes from its template in assets/Resources; the gameplay settings of
 // assets/Resources/Gameplay are bound there as well, as the first scene's installer binds them in the
-// game. Leaders come from the test leader template (tests/Scripts/Gameplay/assets; speed 0, so their
-// members stay where a test puts them) with the game's label template, units from the unit templates
-// through CrowdUnit::Factory. One frame is one physics step.
+// game, with the application-wide services the round asks for: the skin selection, recording fakes of
+// the haptic controller and the game's analytics, a window manager and the session token. Leaders come
+// from the test leader template (tests/Scripts/Gameplay/assets; speed 0, so their members stay where a
+// test puts them) with the game's label template, bots from the game's bot template through
+// CrowdLeaderBot::Factory, units from the unit templates through CrowdUnit::Factory. The arena's player
+// leader ("Player", from the game's player template) waits inactive, so that it meddles with no test
+// that does not ask for it (ActivatePlayer). One frame is one physics step.
 class ArenaScenario : public ::testing::Test {
 protected:
     static constexpr double Step = 0.02;
@@ -37,9 +48,14 @@ protected:
     Game::Gameplay::CrowdUnit* SpawnUnit(const Engine::Vector3& position, const std::string& kind = "Cat");
     // `count` members made and added directly, parked one after another from `first`, `gap` apart.
     std::vector<Game::Gameplay::CrowdUnit*>
-    GiveMembers(TestLeader& leader, int count, const Engine::Vector3& first,
+    GiveMembers(Game::Gameplay::CrowdLeader& leader, int count, const Engine::Vector3& first,
                 const Engine::Vector3& gap = Engine::Vector3(2.0f, 0.0f, 0.0f));
     void Frames(int count) { runtime.RunFrames(count, Step); }
+    // The arena's player leader, moved to `position` and activated (it starts on the next frame).
+    Game::Gameplay::CrowdLeaderPlayer* ActivatePlayer(const Engine::Vector3& position);
+    // A bot of the game's bot template at `position`, registered with the round state as the bot
+    // spawner does.
+    Game::Gameplay::CrowdLeaderBot* SpawnBot(const Engine::Vector3& position);
 
     Engine::EngineRuntime runtime;
     std::shared_ptr<LogRecorder> log = std::make_shared<LogRecorder>();
@@ -47,6 +63,13 @@ protected:
     std::shared_ptr<Game::Gameplay::GameplaySettings> settings;
     std::shared_ptr<Engine::DI::DiContainer> container;
     std::shared_ptr<Game::Gameplay::CrowdUnit::Factory> unitFactory;
+    std::shared_ptr<RecordingAnalyticEventsSender> analytics =
+        std::make_shared<RecordingAnalyticEventsSender>();
+    std::shared_ptr<RecordingHapticController> haptics = std::make_shared<RecordingHapticController>();
+    Engine::CancellationTokenSource session;
+    std::shared_ptr<Game::Gameplay::GameStateController> state;
+    Kelmora::UI::WindowsSystem::WindowManager* windows = nullptr;
+    Game::Gameplay::CrowdLeaderPlayer* player = nullptr;
     // The test's own templates (tests/Scripts/Gameplay/assets), which name the test-only leader.
     std::shared_ptr<Engine::AssetDatabase> fixtures;
     std::shared_ptr<Engine::ObjectTemplate> leaderTemplate;

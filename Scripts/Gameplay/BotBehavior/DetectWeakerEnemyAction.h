@@ -1,0 +1,35 @@
+#pragma once
+
+#include "Scripts/Gameplay/BotBehavior/EnemyDetector.h"
+
+#include "engine/behavior/Action.h"
+#include "engine/behavior/BlackboardField.h"
+#include "engine/behavior/NodeDescription.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Math/Vector3.h"
+#include "engine/core/Ref.h"
+#include "engine/core/TypeName.h"
+
+// "DetectWeakerEnemy": Enemy = the nearest object of a weaker crowd inside the zone from the
+// detector's last detection, written only when it differs from the current value; success when Enemy
+// holds an object.
+//
+// It finishes in the tick it starts. The "EnemyDetector" field must be bound to a variable (the graph is
+// refused otherwise); a variable without an EnemyDetector fails the node, with one error logged.
+class DetectWeakerEnemyAction final : public Engine::Action {
+public:
+    static void Describe(Engine::NodeDescription<DetectWeakerEnemyAction>& node);
+
+    void Validate() const override;
+
+    Engine::BlackboardField<Engine::Ref<Game::Gameplay::BotBehavior::EnemyDetector>> EnemyDetector;
+    Engine::BlackboardField<Engine::Ref<Engine::GameObject>> Enemy;
+
+protected:
+    Status OnUpdate() override;
+
+private:
+    bool missingSensorReported = false;
+};
+
+ENGINE_TYPE_NAME(DetectWeakerEnemyAction, "DetectWeakerEnemyAction")

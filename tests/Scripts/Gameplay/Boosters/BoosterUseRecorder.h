@@ -1,0 +1,25 @@
+#pragma once
+
+#include "Scripts/Analytics/IMainAnalyticEventsSender.h"
+#include "Scripts/Gameplay/State/GameResult.h"
+#include "Scripts/Gameplay/State/PlayerStats.h"
+
+#include <cstdint>
+
+namespace BoosterTests {
+
+// Counts the game's analytics reports by kind.
+class BoosterUseRecorder : public Game::Analytics::IMainAnalyticEventsSender {
+public:
+    void SendLevelStart() override { ++levelStarts; }
+    void SendLevelEnd(std::int32_t, const Game::Gameplay::PlayerStats&, Game::Gameplay::GameResult) override {
+        ++levelEnds;
+    }
+    void SendBoosterUse() override { ++boosterUses; }
+
+    int levelStarts = 0;
+    int levelEnds = 0;
+    int boosterUses = 0;
+};
+
+} // namespace BoosterTests

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "Scripts/Analytics/IMainAnalyticEventsSender.h"
+#include "Scripts/Gameplay/State/GameResult.h"
+#include "Scripts/Gameplay/State/PlayerStats.h"
+#include "Scripts/Haptics/HapticController.h"
+
+#include "packages/analytics/IAnalyticsService.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace GameplayTests {
+
+// Keeps the round's analytics reports.
+class RecordingAnalyticEventsSender : public Game::Analytics::IMainAnalyticEventsSender {
+public:
+    struct LevelEnd {
+        std::int32_t place = 0;
+        Game::Gameplay::PlayerStats stats;
+        Game::Gameplay::GameResult result = Game::Gameplay::GameResult::WinByTimer;
+    };
+
+    void SendLevelStart() override { ++levelStarts; }
+    void SendLevelEnd(std::int32_t place, const Game::Gameplay::PlayerStats& stats,
+                      Game::Gameplay::GameResult result) override {
+        levelEnds.push_back({place, stats, result});
+    }
+
+    int levelStarts = 0;
+    std::vector<LevelEnd> levelEnds;
+};
+
+// Keeps the feedback actions asked for.
+class RecordingHapticController : public Game::Haptics::HapticController {
+public:
+    RecordingHapticController() : HapticController(nullptr) {}
+
+    void PlayFeedback(Game::Haptics::FeedbackActionType type) override { played.push_back(type); }
+
+    std::vector<Game::Haptics::FeedbackActionType> played;
+};
+
+// Counts state commits.
+class RecordingAnalyticsService : public Kelmora::Analytics::IAnalyticsService {
+public:
+    void OnStateCommit() override { ++commits; }
+
+    int commits = 0;
+};
+
+} // namespace GameplayTests
