@@ -5,6 +5,8 @@
 #include "Scripts/DangerZone/ShrinkPhase.h"
 #include "Scripts/DangerZone/ZoneTimer.h"
 #include "Scripts/DangerZone/ZoneUnit.h"
+#include "Scripts/Gameplay/Boosters/RegisterBoosterTypes.h"
+#include "Scripts/Gameplay/BotBehavior/RegisterBotBehaviorTypes.h"
 #include "Scripts/Gameplay/CrowdLeader.h"
 #include "Scripts/Gameplay/CrowdLeaderBot.h"
 #include "Scripts/Gameplay/CrowdLeaderPlayer.h"
@@ -16,6 +18,7 @@
 #include "Scripts/Gameplay/PlayerMovement.h"
 #include "Scripts/Gameplay/PlayerSkinData.h"
 #include "Scripts/Gameplay/SceneEventCall.h"
+#include "Scripts/Gameplay/Spawners/RegisterSpawnerTypes.h"
 #include "Scripts/Gameplay/UI/LeaderUI.h"
 #include "Scripts/Gameplay/UI/UnitUI.h"
 #include "Scripts/Gameplay/UnitSkinData.h"
@@ -52,6 +55,9 @@ void RegisterGameplayTypes() {
                                    DangerZone::ZoneTimer>();
     Engine::TypeRegistry::Register<Animations::AnimatorStateChanger, PlayerMovement, CrowdLeaderPlayer,
                                    CrowdLeaderBot>();
+    Boosters::RegisterBoosterTypes();
+    BotBehavior::RegisterBotBehaviorTypes();
+    RegisterSpawnerTypes();
 }
 
 } // namespace Game::Gameplay
