@@ -19,6 +19,23 @@ namespace GameplayTests {
 
 using Game::Gameplay::CrowdUnit;
 
+void InstallFirstSceneServices(std::shared_ptr<Game::Gameplay::GameplaySettings> settings,
+                               std::shared_ptr<Game::Analytics::IMainAnalyticEventsSender> sender,
+                               std::shared_ptr<Game::Haptics::HapticController> haptic,
+                               Engine::CancellationToken token) {
+    Engine::DI::ProjectContext::AddInstaller([settings, sender, haptic, token](Engine::DI::DiContainer& project) {
+        project.BindInstance(settings);
+        project.Bind<Game::Gameplay::PlayerSkinSelection>().AsSingle();
+        project.Bind<Game::Haptics::HapticController>().FromInstance(haptic).AsSingle();
+        project.Bind<Game::Analytics::IMainAnalyticEventsSender>().FromInstance(sender).AsSingle();
+        project.Bind<Kelmora::UI::WindowsSystem::WindowManager>().FromNewComponentOnNewGameObject().AsSingle();
+        project.Bind<Engine::CancellationToken>()
+            .WithId(Kelmora::Common::CancellationTokenIds::Session)
+            .FromInstance(token)
+            .AsSingle();
+    });
+}
+
 void ArenaScenario::SetUp() {
     Engine::Debug::SetLogHandler(log);
     Kelmora::Common::CommonTypes::Register();
@@ -35,24 +52,7 @@ void ArenaScenario::SetUp() {
                                                        "/tests/Scripts/Gameplay/assets");
     leaderTemplate = fixtures->Load<Engine::ObjectTemplate>("ArenaLeader.prefab.json");
     labelTemplate = database->Load<Engine::ObjectTemplate>("Gameplay/UI/LeaderUI.prefab.json");
-    auto shared = settings;
-    std::shared_ptr<Game::Analytics::IMainAnalyticEventsSender> sender = analytics;
-    std::shared_ptr<Game::Haptics::HapticController> haptic = haptics;
-    Engine::CancellationToken token = session.Token();
-    Engine::DI::ProjectContext::AddInstaller(
-        [shared, sender, haptic, token](Engine::DI::DiContainer& project) {
-            project.BindInstance(shared);
-            project.Bind<Game::Gameplay::PlayerSkinSelection>().AsSingle();
-            project.Bind<Game::Haptics::HapticController>().FromInstance(haptic).AsSingle();
-            project.Bind<Game::Analytics::IMainAnalyticEventsSender>().FromInstance(sender).AsSingle();
-            project.Bind<Kelmora::UI::WindowsSystem::WindowManager>()
-                .FromNewComponentOnNewGameObject()
-                .AsSingle();
-            project.Bind<Engine::CancellationToken>()
-                .WithId(Kelmora::Common::CancellationTokenIds::Session)
-                .FromInstance(token)
-                .AsSingle();
-        });
+    InstallFirstSceneServices(settings, analytics, haptics, session.Token());
 
     Engine::SceneManager::LoadScene("TestArena");
     Frames(1);

@@ -11,9 +11,6 @@
 #include "engine/core/SceneManager.h"
 #include "engine/navigation/RegisterNavigationTypes.h"
 
-#include <atomic>
-#include <fstream>
-#include <random>
 #include <stdexcept>
 
 namespace BehaviorTests {
@@ -91,62 +88,6 @@ void RegisterTestTypes() {
     RegisterNavigationTypes();
     TypeRegistry::Register<TestSensor, OtherSensor>();
     BehaviorNodeRegistry::Register<ProbeAction, MeasureDistanceAction, ThrowingAction>();
-}
-
-TempFolder::TempFolder() {
-    static std::atomic<int> counter{0};
-    std::random_device seed;
-    path_ = std::filesystem::temp_directory_path() /
-            ("kelmora-behavior-" + std::to_string(seed()) + "-" + std::to_string(counter++));
-    std::filesystem::create_directories(path_);
-}
-
-TempFolder::~TempFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-}
-
-void TempFolder::Write(const std::string& relative, const std::string& text) const {
-    const std::filesystem::path file = path_ / relative;
-    std::filesystem::create_directories(file.parent_path());
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out << text;
-}
-
-std::shared_ptr<LogCapture> LogCapture::Install() {
-    auto capture = std::make_shared<LogCapture>();
-    capture->previous_ = Debug::LogHandler();
-    Debug::SetLogHandler(capture);
-    return capture;
-}
-
-void LogCapture::Uninstall() {
-    if (previous_)
-        Debug::SetLogHandler(std::move(previous_));
-}
-
-void LogCapture::LogFormat(LogType logType, const Object*, std::string_view format,
-                           const std::vector<FormatArg>& args) {
-    lines.emplace_back(logType, FormatArgs(format, args));
-}
-
-void LogCapture::LogException(std::exception_ptr exception, const Object*) {
-    lines.emplace_back(LogType::Exception, DescribeException(exception));
-}
-
-bool LogCapture::Contains(LogType type, const std::string& part) const {
-    for (const auto& [lineType, text] : lines)
-        if (lineType == type && text.find(part) != std::string::npos)
-            return true;
-    return false;
-}
-
-int LogCapture::Count(LogType type) const {
-    int count = 0;
-    for (const auto& line : lines)
-        if (line.first == type)
-            ++count;
-    return count;
 }
 
 AgentHarness::AgentHarness() {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "tests/support/LogCapture.h"
+#include "tests/support/TempFolder.h"
+
 // Shared by the navigation tests: box geometry, bakes added to the navigation world, a temporary folder
 // and a log capture.
 
@@ -41,37 +44,7 @@ Engine::NavMeshDataInstance BakeAndAdd(const std::vector<Engine::NavMeshBuildSou
 // The mesh point nearest to `point` within a large distance; fails the test when there is none.
 Engine::Vector3 NearestOnMesh(const Engine::Vector3& point);
 
-class TempFolder {
-public:
-    TempFolder();
-    ~TempFolder();
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-
-    const std::filesystem::path& Path() const { return path_; }
-    void Write(const std::string& relative, const std::string& text) const;
-
-private:
-    std::filesystem::path path_;
-};
-
-// Collects every log line while installed; puts the previous handler back when destroyed.
-class LogCapture : public Engine::ILogHandler {
-public:
-    static std::shared_ptr<LogCapture> Install();
-    void Uninstall();
-
-    void LogFormat(Engine::LogType logType, const Engine::Object* context, std::string_view format,
-                   const std::vector<Engine::FormatArg>& args) override;
-    void LogException(std::exception_ptr exception, const Engine::Object* context) override;
-
-    bool Contains(Engine::LogType type, const std::string& part) const;
-    int Count(Engine::LogType type) const;
-
-    std::vector<std::pair<Engine::LogType, std::string>> lines;
-
-private:
-    std::shared_ptr<Engine::ILogHandler> previous_;
-};
+using TestSupport::LogCapture;
+using TestSupport::TempFolder;
 
 } // namespace NavigationTests

@@ -7,6 +7,7 @@
 #include "Scripts/Gameplay/State/GameResult.h"
 #include "Scripts/Gameplay/State/GameStateController.h"
 #include "Scripts/UI/EndRoundWindow.h"
+#include "tests/Scripts/Gameplay/ArenaScenario.h"
 #include "tests/Scripts/Gameplay/LogRecorder.h"
 #include "tests/Scripts/Gameplay/RoundFakes.h"
 
@@ -58,23 +59,7 @@ protected:
         Engine::SceneManager::AddSceneSource(std::make_shared<Engine::AssetSceneSource>(database));
         auto settings = database->Load<Game::Gameplay::GameplaySettings>(
             "Resources/Gameplay/GameplaySettings.asset.json");
-        std::shared_ptr<Game::Analytics::IMainAnalyticEventsSender> sender = analytics;
-        std::shared_ptr<Game::Haptics::HapticController> haptic = haptics;
-        Engine::CancellationToken token = session.Token();
-        Engine::DI::ProjectContext::AddInstaller(
-            [settings, sender, haptic, token](Engine::DI::DiContainer& project) {
-                project.BindInstance(settings);
-                project.Bind<Game::Gameplay::PlayerSkinSelection>().AsSingle();
-                project.Bind<Game::Haptics::HapticController>().FromInstance(haptic).AsSingle();
-                project.Bind<Game::Analytics::IMainAnalyticEventsSender>().FromInstance(sender).AsSingle();
-                project.Bind<Kelmora::UI::WindowsSystem::WindowManager>()
-                    .FromNewComponentOnNewGameObject()
-                    .AsSingle();
-                project.Bind<Engine::CancellationToken>()
-                    .WithId(Kelmora::Common::CancellationTokenIds::Session)
-                    .FromInstance(token)
-                    .AsSingle();
-            });
+        GameplayTests::InstallFirstSceneServices(settings, analytics, haptics, session.Token());
 
         Engine::SceneManager::LoadScene("Gameplay");
         runtime.RunFrames(1, Step);
