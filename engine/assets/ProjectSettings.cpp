@@ -6,6 +6,7 @@
 #include "engine/core/Math/LayerMask.h"
 
 #include <set>
+#include <utility>
 
 namespace Engine {
 
@@ -30,6 +31,8 @@ void ProjectSettings::Describe(TypeDescription<ProjectSettings>& type) {
         .Field("companyName", &ProjectSettings::companyName)
         .Field("version", &ProjectSettings::version)
         .Field("platform", &ProjectSettings::platform)
+        .Field("screenWidth", &ProjectSettings::screenWidth)
+        .Field("screenHeight", &ProjectSettings::screenHeight)
         .Field("layers", &ProjectSettings::layers);
 }
 
@@ -40,6 +43,13 @@ std::shared_ptr<ProjectSettings> ProjectSettings::Load(AssetDatabase& database) 
     if (settings->firstScene.empty()) {
         auto scope = reader.Enter("firstScene");
         reader.Fail("the project settings name no first scene");
+    }
+    for (const auto& [name, pixels] : {std::pair{"screenWidth", settings->screenWidth},
+                                       std::pair{"screenHeight", settings->screenHeight}}) {
+        if (pixels < 1) {
+            auto scope = reader.Enter(name);
+            reader.Fail("a screen is at least 1 pixel wide and high, not " + std::to_string(pixels));
+        }
     }
     std::set<std::string> names;
     for (std::size_t i = 0; i < settings->layers.size(); ++i) {

@@ -13,10 +13,12 @@
 namespace Engine {
 
 // The project's settings asset, <assets>/ProjectSettings.json: the first scene, the application and
-// device facts the platform would report, and the names of user layers.
+// device facts the platform would report, the screen's pixel size (1080 x 1920 unless given) and the
+// names of user layers.
 //
 //   {"type": "Engine.ProjectSettings",
 //    "fields": {"firstScene": "Demo", "productName": "Arena", "version": "0.1.0",
+//               "screenWidth": 1080, "screenHeight": 1920,
 //               "layers": [{"index": 8, "name": "Units"}]}}
 class ProjectSettings final : public ScriptableObject {
 public:
@@ -33,10 +35,12 @@ public:
     std::string companyName = ApplicationFacts{}.companyName;
     std::string version = ApplicationFacts{}.version;
     std::string platform = ApplicationFacts{}.platform;
+    int screenWidth = 1080;
+    int screenHeight = 1920;
     std::vector<LayerDefinition> layers;
 
-    // Loads <assets>/ProjectSettings.json and checks it: a first scene is named, layers are user
-    // layers (not built-in, 0..31), each named once. Throws FileNotFoundException or JsonException
+    // Loads <assets>/ProjectSettings.json and checks it: a first scene is named, the screen is at least
+    // 1 x 1 pixels, layers are user layers (not built-in, 0..31), each named once. Throws FileNotFoundException or JsonException
     // naming the file and the JSON path.
     static std::shared_ptr<ProjectSettings> Load(AssetDatabase& database);
 

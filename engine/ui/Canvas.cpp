@@ -6,7 +6,9 @@
 
 namespace Engine::UI {
 
-void Canvas::Describe(TypeDescription<Canvas>&) {}
+void Canvas::Describe(TypeDescription<Canvas>& type) {
+    type.Field("renderMode", &Canvas::renderMode_).Field("worldCamera", &Canvas::worldCamera_);
+}
 
 bool Canvas::isRootCanvas() const {
     for (const Transform* at = transform().parent(); at != nullptr; at = at->parent())

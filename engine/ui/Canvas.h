@@ -2,11 +2,17 @@
 
 // Engine::UI::Canvas: the root of an interface tree. Nothing draws; the canvas marks where interface
 // objects live so that code can find the root canvas (GetComponentInParent<Canvas>()) and switch a whole
-// interface off with `enabled`.
+// interface off with `enabled`. `renderMode` and `worldCamera` (the camera that renders a screen-space
+// camera or world-space canvas) are kept for the code that converts points for it.
+// In asset files: "renderMode" ("ScreenSpaceOverlay", "ScreenSpaceCamera", "WorldSpace"; default
+// "ScreenSpaceOverlay") and "worldCamera" (a camera in the same file, by local id).
 
 #include "engine/assets/Fwd.h"
+#include "engine/camera/Camera.h"
 #include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
 #include "engine/core/TypeName.h"
+#include "engine/ui/RenderMode.h"
 
 namespace Engine::UI {
 
@@ -18,6 +24,16 @@ public:
 
     // True when no canvas is above this one.
     bool isRootCanvas() const;
+
+    RenderMode renderMode() const { return renderMode_; }
+    void SetRenderMode(RenderMode mode) { renderMode_ = mode; }
+    // Null when none is set or it was destroyed.
+    Camera* worldCamera() const { return worldCamera_.Get(); }
+    void SetWorldCamera(Camera* camera) { worldCamera_ = camera; }
+
+private:
+    RenderMode renderMode_ = RenderMode::ScreenSpaceOverlay;
+    Ref<Camera> worldCamera_;
 };
 
 } // namespace Engine::UI

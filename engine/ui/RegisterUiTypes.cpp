@@ -6,6 +6,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/TextLabel.h"
 
@@ -13,7 +14,7 @@ namespace Engine::UI {
 
 void RegisterUiTypes() {
     RegisterRenderingTypes();
-    TypeRegistry::Register<Canvas, CanvasGroup, Image, TextLabel, Button, Slider>();
+    TypeRegistry::Register<Canvas, CanvasGroup, Image, TextLabel, Button, Slider, RectTransform>();
 }
 
 } // namespace Engine::UI

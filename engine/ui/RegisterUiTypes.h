@@ -3,8 +3,8 @@
 namespace Engine::UI {
 
 // Registers the interface types that asset files name (Canvas, CanvasGroup, Image, TextLabel, Button,
-// Slider) and the rendering types they refer to (RegisterRenderingTypes) with the type registry. Call
-// before such files load; calling twice is harmless.
+// Slider, RectTransform) and the rendering types they refer to (RegisterRenderingTypes) with the type
+// registry. Call before such files load; calling twice is harmless.
 void RegisterUiTypes();
 
 } // namespace Engine::UI
