@@ -6,6 +6,7 @@
 #include "engine/assets/AssetSceneSource.h"
 #include "engine/assets/AssetTypes.h"
 #include "engine/assets/ProjectSettings.h"
+#include "engine/camera/Screen.h"
 #include "engine/core/Application.h"
 #include "engine/core/EngineRuntime.h"
 #include "engine/core/Exceptions.h"
@@ -15,6 +16,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/di/Contexts.h"
 #include "packages/common/Runtime/CommonTypes.h"
+#include "packages/gamecamera/Runtime/Scripts/GameCameraTypes.h"
 
 #include <chrono>
 #include <ostream>
@@ -83,6 +85,7 @@ public:
 int Boot(const ArenaOptions& options) {
     Engine::RegisterAssetTypes();
     Kelmora::Common::CommonTypes::Register();
+    Kelmora::GameCamera::GameCameraTypes::Register();
     RegisterArenaTypes();
 
     BootState state;
@@ -95,6 +98,7 @@ int Boot(const ArenaOptions& options) {
     engineOptions.facts = settings->Facts();
     Engine::EngineRuntime runtime(std::move(engineOptions));
     settings->ApplyLayerNames();
+    Engine::Screen::SetResolution(settings->screenWidth, settings->screenHeight);
     Engine::AssetDatabase::SetMain(database);
     Engine::SceneManager::AddSceneSource(std::make_shared<Engine::AssetSceneSource>(database));
     Engine::DI::Contexts::Attach();
