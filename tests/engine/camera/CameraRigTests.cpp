@@ -13,6 +13,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/SceneManager.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/ExpectNear.h"
 
 #include <gtest/gtest.h>
 
@@ -24,11 +25,7 @@ using namespace Engine;
 
 namespace {
 
-void ExpectNear(const Vector3& actual, const Vector3& expected, float tolerance = 1e-3f) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance) << actual.ToString();
-    EXPECT_NEAR(actual.y, expected.y, tolerance) << actual.ToString();
-    EXPECT_NEAR(actual.z, expected.z, tolerance) << actual.ToString();
-}
+using TestSupport::ExpectNear;
 
 class CameraRig : public ::testing::Test {
 protected:

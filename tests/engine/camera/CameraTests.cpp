@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Math/Quaternion.h"
 #include "engine/core/SceneManager.h"
+#include "tests/support/ExpectNear.h"
 
 #include <gtest/gtest.h>
 
@@ -14,11 +15,7 @@ using namespace Engine;
 
 namespace {
 
-void ExpectNear(const Vector3& actual, const Vector3& expected, float tolerance = 1e-3f) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance) << actual.ToString();
-    EXPECT_NEAR(actual.y, expected.y, tolerance) << actual.ToString();
-    EXPECT_NEAR(actual.z, expected.z, tolerance) << actual.ToString();
-}
+using TestSupport::ExpectNear;
 
 class Cameras : public ::testing::Test {
 protected:

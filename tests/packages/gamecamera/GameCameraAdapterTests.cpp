@@ -15,6 +15,7 @@
 #include "engine/ui/RectTransform.h"
 #include "packages/gamecamera/Runtime/Scripts/Adapter/UiCameraAdapter.h"
 #include "packages/gamecamera/Runtime/Scripts/CameraValues.h"
+#include "tests/support/ExpectNear.h"
 #include "tests/support/LogCapture.h"
 
 #include <gtest/gtest.h>
@@ -31,11 +32,7 @@ using Engine::Vector3;
 
 namespace {
 
-void ExpectNear(const Vector3& actual, const Vector3& expected, float tolerance = 1e-3f) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance) << actual.ToString();
-    EXPECT_NEAR(actual.y, expected.y, tolerance) << actual.ToString();
-    EXPECT_NEAR(actual.z, expected.z, tolerance) << actual.ToString();
-}
+using TestSupport::ExpectNear;
 
 class FakeFidelity : public IGraphicsFidelity {
 public:
