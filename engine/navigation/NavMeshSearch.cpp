@@ -16,6 +16,7 @@ namespace Engine {
 namespace {
 
 constexpr int MaxPathPolygons = 2048;
+constexpr float MaxQueryCoordinate = 1e15f;
 constexpr int MaxCorners = 512;
 
 dtQueryFilter FilterFor(int areaMask) {
@@ -68,7 +69,9 @@ bool NavMeshSearch::ClampedBox(const Bounds& tile, const Vector3& point, const V
     const Vector3 low = tile.Min() - margin;
     const Vector3 high = tile.Max() + margin;
     for (int axis = 0; axis < 3; ++axis) {
-        if (!std::isfinite(point[axis]) || !(halfExtents[axis] >= 0.0f))
+        // Detour measures squared distances from the point in float: beyond 1e15 they overflow, and
+        // its closest-point step then follows a null edge.
+        if (!(std::fabs(point[axis]) <= MaxQueryCoordinate) || !(halfExtents[axis] >= 0.0f))
             return false;
         const float from = std::max(point[axis] - halfExtents[axis], low[axis]);
         const float to = std::min(point[axis] + halfExtents[axis], high[axis]);

@@ -32,7 +32,7 @@ public:
                      NavMeshPath& path);
 
     // The search box round `point` cut to the tile's bounds widened by about a tile; false when nothing
-    // of it is left or the point is not finite.
+    // of it is left, or the point is not finite or has a coordinate beyond 1e15.
     static bool ClampedBox(const Bounds& tile, const Vector3& point, const Vector3& halfExtents,
                            float center[3], float extents[3]);
 

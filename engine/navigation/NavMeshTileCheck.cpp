@@ -15,6 +15,8 @@ namespace {
 
 // Counts far beyond any tile this engine bakes (65535 vertices at most), so that sizes stay small.
 constexpr int CountLimit = 1 << 24;
+// Bakes stop at +-1e6; far beyond that, Detour's squared distances overflow to infinity.
+constexpr float CoordinateLimit = 1e7f;
 // Detour quantises query boxes to unsigned short and adds 1 to the upper corner.
 constexpr float QuantisedLimit = 65534.0f;
 
@@ -80,9 +82,12 @@ std::optional<std::string> HeaderProblem(const dtMeshHeader& header) {
     for (int axis = 0; axis < 3; ++axis) {
         const float low = header.bmin[axis];
         const float high = header.bmax[axis];
-        if (!std::isfinite(low) || !std::isfinite(high) || !(low < high) || !std::isfinite(high - low))
+        if (!std::isfinite(low) || !std::isfinite(high) || !(low < high))
             return "header.bmin/bmax[" + std::to_string(axis) + "] is " + Number(low) + ".." + Number(high) +
                    ", not a finite range with bmin < bmax";
+        if (low < -CoordinateLimit || high > CoordinateLimit)
+            return "header.bmin/bmax[" + std::to_string(axis) + "] is " + Number(low) + ".." + Number(high) +
+                   ", beyond +-1e7";
     }
     const float quant = header.bvQuantFactor;
     if (!std::isfinite(quant) || !(quant > 0.0f))
@@ -172,14 +177,21 @@ std::optional<std::string> DetailProblem(const Tile& tile, std::size_t p) {
         return name + ".triBase/triCount run past the " + std::to_string(tile.header.detailTriCount) +
                " detail triangles";
     const int vertexLimit = poly.vertCount + detail.vertCount;
+    bool boundary = false;
     for (int t = 0; t < detail.triCount; ++t) {
         const std::size_t at = (static_cast<std::size_t>(detail.triBase) + static_cast<std::size_t>(t)) * 4;
+        for (int edge = 0; edge < 3; ++edge)
+            boundary = boundary || (dtGetDetailTriEdgeFlags(tile.detailTris[at + 3], edge) & DT_DETAIL_EDGE_BOUNDARY) != 0;
         for (int corner = 0; corner < 3; ++corner)
             if (tile.detailTris[at + static_cast<std::size_t>(corner)] >= vertexLimit)
                 return "detailTris[" + std::to_string(at / 4) + "][" + std::to_string(corner) + "] is " +
                        std::to_string(tile.detailTris[at + static_cast<std::size_t>(corner)]) + ", beyond the " +
                        std::to_string(vertexLimit) + " vertices of " + name;
     }
+    // Detour's closest point on the detail edges starts from the boundary edges; with none it follows a
+    // null edge.
+    if (!boundary)
+        return name + " has no triangle edge flagged as the polygon's boundary";
     return std::nullopt;
 }
 

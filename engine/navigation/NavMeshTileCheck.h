@@ -16,13 +16,14 @@ namespace Engine {
 //
 // - header: magic and version, tile position (0, 0, layer 0), counts (none negative or absurd, no
 //   off-mesh connections, one detail mesh per polygon), the byte size those counts give, agent sizes
-//   finite and not negative, bounds finite with bmin < bmax on each axis, bvQuantFactor finite, above 0
+//   finite and not negative, bounds finite, within +-1e7 and with bmin < bmax on each axis, bvQuantFactor finite, above 0
 //   and small enough that the quantised tile fits 16 bits;
 // - vertices and detail vertices: finite and within the tile's bounds widened by its size;
 // - polygons: 3 to 6 vertices, ground type, vertex indices below the vertex count, neighbours 0, a
 //   polygon of the tile (1-based) or an outside-link marker, enough links for all neighbours;
-// - detail meshes: at least one triangle, vertex and triangle ranges inside the detail arrays, triangle
-//   corners inside the polygon's vertices plus its detail vertices;
+// - detail meshes: at least one triangle and one triangle edge flagged as the polygon's boundary, vertex
+//   and triangle ranges inside the detail arrays, triangle corners inside the polygon's vertices plus its
+//   detail vertices;
 // - BV-tree nodes: bmin <= bmax on each axis; a leaf's polygon index below the polygon count; an escape
 //   index that stays inside the tree.
 class NavMeshTileCheck {

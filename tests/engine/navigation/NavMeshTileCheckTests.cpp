@@ -119,6 +119,12 @@ std::vector<Damage> Damages() {
              detail.triBase = static_cast<unsigned int>(layout.header.detailTriCount);
              Set(tile, layout.details, detail);
          }},
+        {"detailMeshes[0] has no triangle edge flagged", // a null edge in the closest-point step
+         [](std::vector<std::uint8_t>& tile, const TileLayout& layout) {
+             const dtPolyDetail detail = Get<dtPolyDetail>(tile, layout.details);
+             for (unsigned t = 0; t < detail.triCount; ++t)
+                 tile[layout.detailTris + (detail.triBase + t) * 4 + 3] = 0;
+         }},
         {"detailTris[0][1]",
          [](std::vector<std::uint8_t>& tile, const TileLayout& layout) {
              tile[layout.detailTris + 1] = 250;
@@ -153,6 +159,7 @@ std::vector<Damage> Damages() {
              Set(tile, offsetof(dtMeshHeader, bmax), layout.header.bmin[0]);
          }},
         {"header.bmin/bmax[1]", headerField(offsetof(dtMeshHeader, bmin) + sizeof(float), nan)},
+        {"header.bmin/bmax[2]", headerField(offsetof(dtMeshHeader, bmax) + 2 * sizeof(float), 5e7f)},
         // A float-to-unsigned-short overflow when queries are quantised.
         {"header.bvQuantFactor", headerField(offsetof(dtMeshHeader, bvQuantFactor), 1e30f)},
         {"header.bvQuantFactor", headerField(offsetof(dtMeshHeader, bvQuantFactor), 0.0f)},
@@ -268,6 +275,12 @@ TEST(NavMeshQueries, PointsFarBeyondTheMeshAreCutToItsSurroundings) {
     EXPECT_GE(hit.position().x, 4.0f);
     ASSERT_TRUE(NavMesh::SamplePosition(Vector3(0, 0, 0), hit, std::numeric_limits<float>::max(),
                                         NavMesh::AllAreas));
+
+    // Beyond 1e15 Detour's squared distances overflow and its closest-point step dereferences null.
+    const float inf = std::numeric_limits<float>::infinity();
+    EXPECT_FALSE(NavMesh::SamplePosition(Vector3(-3e38f, 0, 3e38f), hit, inf, NavMesh::AllAreas));
+    EXPECT_FALSE(NavMesh::SamplePosition(Vector3(2e19f, 0, 0), hit, inf, NavMesh::AllAreas));
+    ASSERT_TRUE(NavMesh::SamplePosition(Vector3(9e14f, 0, 0), hit, inf, NavMesh::AllAreas));
 
     NavMeshPath path;
     EXPECT_FALSE(NavMesh::CalculatePath(Vector3(far, 0, far), Vector3(0, 0, 0), NavMesh::AllAreas, path));
