@@ -2,6 +2,7 @@
 
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/AssetSceneSource.h"
+#include "engine/assets/JsonFile.h"
 #include "engine/assets/ObjectTemplate.h"
 #include "engine/core/EngineRuntime.h"
 #include "engine/core/Exceptions.h"
@@ -156,6 +157,24 @@ TEST(MalformedAssetFile, AFailedSceneBuildDestroysWhatItBuilt) {
                  Engine::JsonException);
     EXPECT_EQ(Engine::GameObject::Find("Fine"), nullptr);
     EXPECT_TRUE(Events().empty()); // nothing half-built ever woke up
+}
+
+// The one parse point of every JSON file the engine reads (assets, scenes, templates, graphs, input
+// scripts): no error of the JSON library gets past it.
+TEST(MalformedAssetFile, EveryJsonLibraryErrorBecomesAJsonExceptionAtTheParsePoint) {
+    const std::string texts[] = {"1e999", "[-1e999]", R"({"a": 1E+400})", "{\"a\": \"\xff\"}", "\"\\ud800\"",
+                                 std::string(129, '[') + std::string(129, ']'), "", "{} x"};
+    for (const std::string& text : texts) {
+        SCOPED_TRACE(text.substr(0, 20));
+        try {
+            (void)Engine::JsonFile::Parse(text, "Script.input.json");
+            ADD_FAILURE() << "accepted";
+        } catch (const Engine::JsonException& error) {
+            EXPECT_EQ(error.File(), "Script.input.json");
+            EXPECT_NE(error.Message().find("not valid JSON"), std::string::npos) << error.Message();
+        }
+    }
+    EXPECT_NO_THROW((void)Engine::JsonFile::Parse(std::string(128, '[') + std::string(128, ']'), "x"));
 }
 
 TEST(MalformedAssetFile, DeepNestingIsAJsonErrorNotAStackOverflow) {
