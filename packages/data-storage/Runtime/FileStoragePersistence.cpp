@@ -46,7 +46,7 @@ const char* Describe(PathUse use) {
 // The paths that creating chunks one by one would make, by path relative to the folder.
 class PathClaims {
 public:
-    PathClaims(const fs::path& saveLocation) : saveLocation(saveLocation) {}
+    explicit PathClaims(const fs::path& saveLocation) : saveLocation(saveLocation) {}
 
     void Claim(const std::string& relative, PathUse use, const std::string& key) {
         const std::size_t slash = relative.rfind('/');
