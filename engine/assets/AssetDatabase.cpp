@@ -7,6 +7,8 @@
 #include "engine/assets/ObjectTemplate.h"
 #include "engine/assets/TypeInfo.h"
 #include "engine/assets/TypeRegistry.h"
+#include "engine/core/Debug.h"
+#include "engine/core/Exceptions.h"
 #include "engine/core/ScriptableObject.h"
 
 #include <algorithm>
@@ -147,8 +149,11 @@ void AssetDatabase::BuildGuidIndex() {
         Json document;
         try {
             document = JsonFile::Read(root_ / file, DisplayPath(file));
-        } catch (const Exception&) {
-            continue; // a broken file reports itself when it is loaded by path
+        } catch (const std::exception& broken) {
+            // A broken file costs only itself: it stays out of the index and fails again when loaded.
+            Debug::LogWarning("Asset file " + DisplayPath(file) +
+                              " is left out of the GUID index: " + DescribeException(broken));
+            continue;
         }
         if (!document.is_object() || !document.contains("guid") || !document["guid"].is_string())
             continue;

@@ -193,13 +193,20 @@ ParsedDocument Parse(const Json& document, AssetReader& reader) {
         RecordPath path(reader, record.index);
         auto parentScope = reader.Enter("parent");
         if (parsed.objectById.count(record.parent) == 0)
-            reader.Fail("no object in this file has the local id " + std::to_string(record.parent));
-        // A chain longer than the list of objects must loop.
+            reader.Fail("the parent " + std::to_string(record.parent) + " of object '" + record.name +
+                        "' is the local id of no object in this file");
+    }
+    // Every parent exists now, so the chains below only follow ids that are there (a look-up with []
+    // would add a missing one). A chain longer than the list of objects must loop.
+    for (const ObjectRecord& record : parsed.objects) {
         std::int64_t at = record.parent;
         for (std::size_t steps = 0; at != 0; ++steps) {
-            if (steps > parsed.objects.size() || at == record.id)
-                reader.Fail("the parent chain of this object loops back to it");
-            at = parsed.objects[parsed.objectById[at]].parent;
+            if (steps > parsed.objects.size() || at == record.id) {
+                RecordPath path(reader, record.index);
+                auto parentScope = reader.Enter("parent");
+                reader.Fail("the parent chain of object '" + record.name + "' loops back to it");
+            }
+            at = parsed.objects[parsed.objectById.at(at)].parent;
         }
     }
     return parsed;
@@ -228,7 +235,7 @@ std::vector<GameObject*> HierarchyReader::Build(const Json& document, AssetReade
         for (const ObjectRecord& record : parsed.objects) {
             GameObject* object = created[record.index];
             if (record.parent != 0) {
-                object->transform().SetParent(&created[parsed.objectById[record.parent]]->transform(), false);
+                object->transform().SetParent(&created[parsed.objectById.at(record.parent)]->transform(), false);
             } else {
                 roots.push_back(object);
                 if (parent != nullptr)

@@ -1,5 +1,7 @@
 #include "engine/assets/JsonFile.h"
 
+#include "engine/assets/JsonNesting.h"
+
 #include "engine/core/AtomicFile.h"
 #include "engine/core/Exceptions.h"
 
@@ -23,10 +25,13 @@ Json JsonFile::Read(const std::filesystem::path& file, const std::string& displa
 }
 
 Json JsonFile::Parse(std::string_view text, const std::string& displayName) {
+    if (JsonNesting::IsTooDeep(text))
+        throw JsonException("not valid JSON: " + JsonNesting::Fault(), {}, displayName);
     try {
         return Json::parse(text.begin(), text.end());
-    } catch (const nlohmann::json::parse_error& error) {
-        // The library's text already says "parse error at line L, column C: ..." after its own tag.
+    } catch (const nlohmann::json::exception& error) {
+        // The library's text says "parse error at line L, column C: ..." (or "number overflow ..." for a
+        // number out of range) after its own tag.
         std::string detail = error.what();
         if (auto tagEnd = detail.find("] ");
             detail.rfind("[json.exception", 0) == 0 && tagEnd != std::string::npos)

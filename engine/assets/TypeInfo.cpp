@@ -57,8 +57,28 @@ void TypeInfo::ReadFields(void* self, const Json& fields, AssetReader& reader) c
             reader.Warn("'" + fullName_ + "' has no field '" + it.key() + "'; the value is ignored");
             continue;
         }
+        if (it.key() != field->name && SkipsFormerName(*field, fields, it.key())) {
+            reader.Warn("'" + fullName_ + "' reads the field '" + field->name + "' once; '" + it.key() +
+                        "' is ignored");
+            continue;
+        }
         field->read(self, it.value(), reader);
     }
+}
+
+// A field reads one of its names only: the current one when it is there, else the first former one.
+// Reading it twice would let the second value replace what the first left pending (references into a
+// list, for one).
+bool TypeInfo::SkipsFormerName(const FieldInfo& field, const Json& fields, const std::string& formerName) {
+    if (fields.contains(field.name))
+        return true;
+    for (auto it = fields.begin(); it != fields.end(); ++it) {
+        if (it.key() == formerName)
+            return false;
+        if (std::find(field.formerNames.begin(), field.formerNames.end(), it.key()) != field.formerNames.end())
+            return true;
+    }
+    return false;
 }
 
 Json TypeInfo::WriteFields(const void* self, AssetWriter& writer) const {

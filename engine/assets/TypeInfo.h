@@ -49,6 +49,7 @@ public:
 
     // Reads the members of `fields` (a JSON object) into `self`: missing fields keep their values,
     // unknown ones are ignored with a warning, a value of the wrong type fails with the file and path.
+    // A field given under several of its names reads one: the current name, else the first former one.
     void ReadFields(void* self, const Json& fields, AssetReader& reader) const;
     // Every field, base fields first, in description order.
     Json WriteFields(const void* self, AssetWriter& writer) const;
@@ -60,6 +61,8 @@ private:
 
     TypeInfo(std::string fullName, TypeKind kind, std::type_index type)
         : fullName_(std::move(fullName)), kind_(kind), type_(type) {}
+
+    static bool SkipsFormerName(const FieldInfo& field, const Json& fields, const std::string& formerName);
 
     std::string fullName_;
     TypeKind kind_;

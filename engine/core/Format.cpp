@@ -29,6 +29,14 @@ constexpr std::size_t IndexLimit = 1000000;
 constexpr int WidthLimit = 1000000;
 // Keeps "F999999999" from asking for a gigabyte.
 constexpr int PrecisionLimit = 999;
+// Format strings come from content: "{0,999999}" a thousand times would ask for gigabytes.
+constexpr std::size_t OutputLimit = std::size_t{1} << 20;
+
+void CheckOutputRoom(std::size_t have, std::size_t adding) {
+    if (adding > OutputLimit - std::min(have, OutputLimit))
+        throw FormatException("The formatted text would be longer than " + std::to_string(OutputLimit) +
+                              " bytes.");
+}
 
 [[noreturn]] void Fail(std::string_view message) {
     throw FormatException(std::string(message));
@@ -785,17 +793,20 @@ std::string FormatArgs(std::string_view format, std::span<const FormatArg> args)
         if (ch == '}') {
             if (pos < length && format[pos] == '}') {
                 ++pos;
+                CheckOutputRoom(out.size(), 1);
                 out += '}';
                 continue;
             }
             Fail(BadFormat);
         }
         if (ch != '{') {
+            CheckOutputRoom(out.size(), 1);
             out += ch;
             continue;
         }
         if (pos < length && format[pos] == '{') {
             ++pos;
+            CheckOutputRoom(out.size(), 1);
             out += '{';
             continue;
         }
@@ -875,6 +886,7 @@ std::string FormatArgs(std::string_view format, std::span<const FormatArg> args)
         std::size_t characters = CharacterCount(text);
         std::size_t padding =
             static_cast<std::size_t>(width) > characters ? static_cast<std::size_t>(width) - characters : 0;
+        CheckOutputRoom(out.size(), padding + text.size());
         if (!leftAlign) {
             out.append(padding, ' ');
         }

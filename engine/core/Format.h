@@ -14,6 +14,7 @@
 // result that shows as zero has no sign ("00" of -0.4 gives "00"); "F0" of -0.4 gives "-0".
 // A format string on text or bool is ignored, as in C#. A malformed format, an index beyond the
 // arguments or a specifier the value's type does not take throws FormatException.
+// So does a result longer than 1 MiB (format strings come from content).
 
 #include "engine/core/FormatArg.h"
 

@@ -10,6 +10,9 @@ namespace Engine {
 
 namespace {
 
+constexpr float MaxLength = 1000.0f;
+constexpr float MaxRegionArea = 100000.0f;
+
 void Require(bool valid, const char* field, const char* rule) {
     if (!valid)
         throw ArgumentException(
@@ -28,13 +31,19 @@ void NavMeshBuildSettings::Describe(TypeDescription<NavMeshBuildSettings>& type)
 }
 
 void NavMeshBuildSettings::Validate() const {
-    Require(std::isfinite(agentRadius) && agentRadius >= 0.0f, "agentRadius", "finite and 0 or more");
-    Require(std::isfinite(agentHeight) && agentHeight > 0.0f, "agentHeight", "finite and above 0");
+    // The upper bounds keep the voxel counts derived from these (size / voxel) well inside an int.
+    Require(std::isfinite(agentRadius) && agentRadius >= 0.0f && agentRadius <= MaxLength, "agentRadius",
+            "finite, 0 or more and at most 1000");
+    Require(std::isfinite(agentHeight) && agentHeight > 0.0f && agentHeight <= MaxLength, "agentHeight",
+            "finite, above 0 and at most 1000");
     Require(std::isfinite(agentSlope) && agentSlope >= 0.0f && agentSlope < 90.0f, "agentSlope",
             "in [0, 90) degrees");
-    Require(std::isfinite(agentClimb) && agentClimb >= 0.0f, "agentClimb", "finite and 0 or more");
-    Require(std::isfinite(voxelSize) && voxelSize >= 0.01f, "voxelSize", "finite and at least 0.01");
-    Require(std::isfinite(minRegionArea) && minRegionArea >= 0.0f, "minRegionArea", "finite and 0 or more");
+    Require(std::isfinite(agentClimb) && agentClimb >= 0.0f && agentClimb <= MaxLength, "agentClimb",
+            "finite, 0 or more and at most 1000");
+    Require(std::isfinite(voxelSize) && voxelSize >= 0.01f && voxelSize <= MaxLength, "voxelSize",
+            "finite, at least 0.01 and at most 1000");
+    Require(std::isfinite(minRegionArea) && minRegionArea >= 0.0f && minRegionArea <= MaxRegionArea,
+            "minRegionArea", "finite, 0 or more and at most 100000");
     Require(agentHeight >= 0.15f, "agentHeight", "at least 0.15");
 }
 

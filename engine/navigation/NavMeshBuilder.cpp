@@ -23,6 +23,10 @@ namespace {
 
 // One tile holds at most 65535 vertices and Detour's 16-bit indices; keep the grid well below that.
 constexpr long long MaxGridCells = 4096LL * 4096LL;
+// Polygon vertices are 16-bit grid coordinates.
+constexpr double MaxGridSide = 65535.0;
+// Far beyond any arena; floats there still resolve a voxel of a few centimetres.
+constexpr float MaxCoordinate = 1.0e6f;
 // Recast stores span heights in 13 bits.
 constexpr float MaxHeightCells = 8000.0f;
 // A power of two, so that tops at whole and binary-fraction heights (y = 0 above all) voxelise exactly.
@@ -105,6 +109,29 @@ void AddBox(const NavMeshBuildSource& source, float minNormalY, Geometry& geomet
     }
 }
 
+// Recast trusts the grid it is given: a side of 0 columns makes it write before its span array, and a
+// huge bound overflows its int grid size. So the grid is sized here, in double, before Recast sees it.
+void CheckGrid(const rcConfig& config) {
+    for (int axis = 0; axis < 3; ++axis)
+        if (!std::isfinite(config.bmin[axis]) || !std::isfinite(config.bmax[axis]) ||
+            std::fabs(config.bmin[axis]) > MaxCoordinate || std::fabs(config.bmax[axis]) > MaxCoordinate)
+            throw ArgumentException("The navigation mesh sources reach beyond 1e6 (or are not finite) on axis " +
+                                        std::to_string(axis) + "; nothing so far out can be baked.",
+                                    "sources");
+    const double columns = (static_cast<double>(config.bmax[0]) - config.bmin[0]) / config.cs + 0.5;
+    const double rows = (static_cast<double>(config.bmax[2]) - config.bmin[2]) / config.cs + 0.5;
+    if (columns < 1.0 || rows < 1.0)
+        throw ArgumentException("The navigation mesh sources span less than one voxel across; lower "
+                                "voxelSize or bake a larger area.",
+                                "sources");
+    if (columns > MaxGridSide || rows > MaxGridSide || columns * rows > static_cast<double>(MaxGridCells) ||
+        (static_cast<double>(config.bmax[1]) - config.bmin[1]) / config.ch > MaxHeightCells)
+        throw ArgumentException(
+            "The navigation mesh bake is too large for one tile; raise voxelSize or bake a "
+            "smaller area.",
+            "sources");
+}
+
 } // namespace
 
 std::shared_ptr<NavMeshData>
@@ -152,13 +179,8 @@ NavMeshBuilder::BuildNavMeshData(const NavMeshBuildSettings& settings,
     // the bottom on a whole number of voxel heights, so that heights on that grid stay exact.
     config.bmin[1] = (std::floor(config.bmin[1] / config.ch) - 2.0f) * config.ch;
     config.bmax[1] += settings.agentHeight + config.ch * 2.0f;
+    CheckGrid(config);
     rcCalcGridSize(config.bmin, config.bmax, config.cs, &config.width, &config.height);
-    if (static_cast<long long>(config.width) * config.height > MaxGridCells ||
-        (config.bmax[1] - config.bmin[1]) / config.ch > MaxHeightCells)
-        throw ArgumentException(
-            "The navigation mesh bake is too large for one tile; raise voxelSize or bake a "
-            "smaller area.",
-            "sources");
 
     rcContext context(false);
     auto heightfield = Allocated(rcAllocHeightfield());

@@ -2,6 +2,7 @@
 
 #include "engine/core/AtomicFile.h"
 #include "engine/core/Exceptions.h"
+#include "engine/navigation/NavMeshTileCheck.h"
 
 #include <DetourAlloc.h>
 #include <DetourCommon.h>
@@ -33,82 +34,6 @@ std::uint64_t Checksum(const std::vector<std::uint8_t>& bytes) {
     return hash;
 }
 
-std::size_t Aligned(std::size_t elementSize, int count) {
-    return static_cast<std::size_t>(dtAlign4(static_cast<int>(elementSize) * count));
-}
-
-// Detour trusts tile bytes completely; a damaged tile would make it read out of bounds. Checks the
-// header's counts against the size and every index the queries follow.
-const char* TileProblem(const std::vector<std::uint8_t>& bytes) {
-    if (bytes.size() < sizeof(dtMeshHeader))
-        return "shorter than a tile header";
-    dtMeshHeader header;
-    std::memcpy(&header, bytes.data(), sizeof(header));
-    if (header.magic != DT_NAVMESH_MAGIC)
-        return "not a Detour tile";
-    if (header.version != DT_NAVMESH_VERSION)
-        return "a Detour tile of another version";
-    constexpr int Limit = 1 << 24;
-    const int counts[] = {header.polyCount,       header.vertCount,       header.maxLinkCount,
-                          header.detailMeshCount, header.detailVertCount, header.detailTriCount,
-                          header.bvNodeCount,     header.offMeshConCount};
-    for (int count : counts)
-        if (count < 0 || count > Limit)
-            return "a tile with impossible counts";
-    if (header.offMeshConCount != 0 || header.detailMeshCount != header.polyCount || header.polyCount == 0)
-        return "a tile this engine does not write";
-    const std::size_t expected =
-        Aligned(sizeof(dtMeshHeader), 1) + Aligned(sizeof(float) * 3, header.vertCount) +
-        Aligned(sizeof(dtPoly), header.polyCount) + Aligned(sizeof(dtLink), header.maxLinkCount) +
-        Aligned(sizeof(dtPolyDetail), header.detailMeshCount) +
-        Aligned(sizeof(float) * 3, header.detailVertCount) + Aligned(4, header.detailTriCount) +
-        Aligned(sizeof(dtBVNode), header.bvNodeCount) +
-        Aligned(sizeof(dtOffMeshConnection), header.offMeshConCount);
-    if (expected != bytes.size())
-        return "a tile whose size does not match its header";
-
-    const std::uint8_t* at =
-        bytes.data() + Aligned(sizeof(dtMeshHeader), 1) + Aligned(sizeof(float) * 3, header.vertCount);
-    std::vector<dtPoly> polys(static_cast<std::size_t>(header.polyCount));
-    std::memcpy(polys.data(), at, sizeof(dtPoly) * polys.size());
-    at += Aligned(sizeof(dtPoly), header.polyCount) + Aligned(sizeof(dtLink), header.maxLinkCount);
-    std::vector<dtPolyDetail> details(static_cast<std::size_t>(header.detailMeshCount));
-    std::memcpy(details.data(), at, sizeof(dtPolyDetail) * details.size());
-    at += Aligned(sizeof(dtPolyDetail), header.detailMeshCount) +
-          Aligned(sizeof(float) * 3, header.detailVertCount);
-    const std::uint8_t* tris = at;
-
-    int neededLinks = 0;
-    for (std::size_t p = 0; p < polys.size(); ++p) {
-        const dtPoly& poly = polys[p];
-        if (poly.vertCount < 3 || poly.vertCount > DT_VERTS_PER_POLYGON ||
-            poly.getType() != DT_POLYTYPE_GROUND)
-            return "a tile with a malformed polygon";
-        for (int v = 0; v < poly.vertCount; ++v) {
-            if (poly.verts[v] >= header.vertCount)
-                return "a tile with a polygon vertex out of range";
-            const unsigned short neighbour = poly.neis[v];
-            if ((neighbour & DT_EXT_LINK) == 0 && neighbour > header.polyCount)
-                return "a tile with a neighbour out of range";
-            if (neighbour != 0)
-                ++neededLinks;
-        }
-        const dtPolyDetail& detail = details[p];
-        if (static_cast<long long>(detail.vertBase) + detail.vertCount > header.detailVertCount ||
-            static_cast<long long>(detail.triBase) + detail.triCount > header.detailTriCount)
-            return "a tile with a detail mesh out of range";
-        const int vertexLimit = poly.vertCount + detail.vertCount;
-        for (int t = 0; t < detail.triCount; ++t) {
-            const std::uint8_t* tri = tris + (static_cast<std::size_t>(detail.triBase) + t) * 4;
-            if (tri[0] >= vertexLimit || tri[1] >= vertexLimit || tri[2] >= vertexLimit)
-                return "a tile with a detail triangle out of range";
-        }
-    }
-    if (neededLinks > header.maxLinkCount)
-        return "a tile with too few links";
-    return nullptr;
-}
-
 } // namespace
 
 NavMeshData::~NavMeshData() {
@@ -117,8 +42,8 @@ NavMeshData::~NavMeshData() {
 }
 
 std::shared_ptr<NavMeshData> NavMeshData::FromTileData(std::vector<std::uint8_t> tileData) {
-    if (const char* problem = TileProblem(tileData))
-        throw ArgumentException(std::string("The navigation mesh data is ") + problem + ".", "tileData");
+    if (const auto problem = NavMeshTileCheck::Problem(tileData))
+        throw ArgumentException("The navigation mesh tile is refused: " + *problem + ".", "tileData");
 
     std::shared_ptr<NavMeshData> data(new NavMeshData());
     data->tileData_ = std::move(tileData);
@@ -176,11 +101,9 @@ std::shared_ptr<NavMeshData> NavMeshData::Load(const std::filesystem::path& path
         throw IOException("Navigation mesh file is truncated or has trailing bytes" + where + ".");
     if (Checksum(bytes) != checksum)
         throw IOException("Navigation mesh file is damaged (checksum mismatch)" + where + ".");
-    try {
-        return FromTileData(std::move(bytes));
-    } catch (const ArgumentException& error) {
-        throw IOException(std::string(error.Message()) + where, std::current_exception());
-    }
+    if (const auto problem = NavMeshTileCheck::Problem(bytes))
+        throw IOException("Navigation mesh file is refused" + where + ": " + *problem + ".");
+    return FromTileData(std::move(bytes));
 }
 
 void NavMeshData::Save(const std::filesystem::path& path) const {

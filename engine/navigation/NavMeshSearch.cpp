@@ -16,6 +16,7 @@ namespace Engine {
 namespace {
 
 constexpr int MaxPathPolygons = 2048;
+constexpr float MaxQueryCoordinate = 1e15f;
 constexpr int MaxCorners = 512;
 
 dtQueryFilter FilterFor(int areaMask) {
@@ -58,12 +59,40 @@ private:
 
 } // namespace
 
+bool NavMeshSearch::ClampedBox(const Bounds& tile, const Vector3& point, const Vector3& halfExtents,
+                                float center[3], float extents[3]) {
+    const Vector3 size = tile.Size();
+    const float widest = std::max({1.0f, size.x, size.y, size.z});
+    // Up to one tile width beside the tile across, any height within its largest side: Detour's tile
+    // location, (x - origin) / tile width, stays a small number.
+    const Vector3 margin(size.x, widest, size.z);
+    const Vector3 low = tile.Min() - margin;
+    const Vector3 high = tile.Max() + margin;
+    for (int axis = 0; axis < 3; ++axis) {
+        // Detour measures squared distances from the point in float: beyond 1e15 they overflow, and
+        // its closest-point step then follows a null edge.
+        if (!(std::fabs(point[axis]) <= MaxQueryCoordinate) || !(halfExtents[axis] >= 0.0f))
+            return false;
+        const float from = std::max(point[axis] - halfExtents[axis], low[axis]);
+        const float to = std::min(point[axis] + halfExtents[axis], high[axis]);
+        if (!(from <= to))
+            return false;
+        center[axis] = from + (to - from) * 0.5f;
+        extents[axis] = (to - from) * 0.5f;
+    }
+    return true;
+}
+
 bool NavMeshSearch::FindNearest(const NavMeshData& data, const Vector3& point, const Vector3& halfExtents,
                                 int areaMask, Nearest& nearest) {
+    // The search box is cut to the tile's surroundings: polygons lie inside the tile, and a point or box
+    // far beyond it (x = 1e13) would overflow Detour's tile arithmetic.
+    float center[3];
+    float extents[3];
+    if (!ClampedBox(data.sourceBounds(), point, halfExtents, center, extents))
+        return false;
     const dtQueryFilter filter = FilterFor(areaMask);
     NearestCollector collector(data.query(), point);
-    const float center[3] = {point.x, point.y, point.z};
-    const float extents[3] = {halfExtents.x, halfExtents.y, halfExtents.z};
     if (dtStatusFailed(data.query().queryPolygons(center, extents, &filter, &collector)) ||
         collector.best.ref == 0)
         return false;

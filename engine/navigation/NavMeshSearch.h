@@ -2,6 +2,7 @@
 
 // Internal to engine/navigation: the Detour queries behind NavMesh and NavMeshAgent.
 
+#include "engine/core/Math/Bounds.h"
 #include "engine/core/Math/Vector3.h"
 #include "engine/navigation/NavMeshPath.h"
 
@@ -29,6 +30,11 @@ public:
     // be reached gives a partial path ending at the reachable point nearest to it.
     static bool Plan(const NavMeshData& data, const Nearest& from, const Nearest& to, int areaMask,
                      NavMeshPath& path);
+
+    // The search box round `point` cut to the tile's bounds widened by about a tile; false when nothing
+    // of it is left, or the point is not finite or has a coordinate beyond 1e15.
+    static bool ClampedBox(const Bounds& tile, const Vector3& point, const Vector3& halfExtents,
+                           float center[3], float extents[3]);
 
     static int AreaOf(const NavMeshData& data, dtPolyRef ref);
     static Vector3 NormalOf(const NavMeshData& data, dtPolyRef ref);

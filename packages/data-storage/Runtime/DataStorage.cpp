@@ -14,6 +14,10 @@ namespace {
 nlohmann::ordered_json ParseChunkFile(const std::string& folder, const std::string& key,
                                       const std::string& text) {
     const std::string name = (folder.empty() ? key : folder + "/" + key) + " chunk file";
+    if (text.empty()) {
+        // An empty file (a snapshot's null) reads as a chunk left at its defaults: null in the snapshot.
+        return nullptr;
+    }
     nlohmann::ordered_json json = JsonValues::Parse(text, "the " + name);
     if (!json.is_object()) {
         throw Engine::JsonException("The " + name + " does not hold a JSON object but " + json.type_name() +
@@ -29,6 +33,17 @@ void CheckMemberName(const std::string& name, const std::string& folder) {
                                             "\" cannot name a chunk file or folder: it holds " + fault +
                                             ". Nothing was changed.",
                                         "snapshot");
+    }
+}
+
+// A chunk in a folder must be an object, or the next snapshot could not read the folder back.
+void CheckFolderMember(const std::string& name, const std::string& folder,
+                       const nlohmann::ordered_json& value) {
+    if (!value.is_object()) {
+        throw Engine::JsonException("The snapshot member \"" + ChunkKeyRule::Printable(folder) + "\": \"" +
+                                        ChunkKeyRule::Printable(name) + "\" must be a JSON object, not " +
+                                        value.type_name() + ". Nothing was changed.",
+                                    folder + "/" + name);
     }
 }
 
@@ -174,6 +189,7 @@ void DataStorage::ApplySnapshot(const Snapshot& snapshot) {
                     continue;
                 }
                 CheckMemberName(innerName, name);
+                CheckFolderMember(innerName, name, innerValue);
                 files.emplace_back(name + "/" + innerName, JsonValues::Dump(innerValue, true));
             }
         } else if (value.is_null()) {
@@ -182,11 +198,26 @@ void DataStorage::ApplySnapshot(const Snapshot& snapshot) {
             files.emplace_back(name, JsonValues::Dump(value, true));
         }
     }
+    CheckTargets(files);
 
     chunks.clear();
     persistence->ClearChunks();
     for (const auto& [key, text] : files) {
         persistence->CreateChunk(key, text);
+    }
+}
+
+void DataStorage::CheckTargets(const std::vector<std::pair<std::string, std::string>>& files) const {
+    std::vector<std::string> keys;
+    keys.reserve(files.size());
+    for (const auto& file : files) {
+        keys.push_back(file.first);
+    }
+    try {
+        persistence->CheckFreshChunks(keys);
+    } catch (const Engine::ArgumentException& clash) {
+        throw Engine::ArgumentException(clash.Message() + " The snapshot was refused; nothing was changed.",
+                                        "snapshot", std::current_exception());
     }
 }
 

@@ -22,10 +22,14 @@ namespace Kelmora::DataStorage {
 // {"isDirectory": true, <key>: <chunk object>, ...}. Deeper folders and files with another extension are
 // left out.
 //
-// A snapshot may come from outside (a backend reply), so ApplySnapshot checks every member name before it
-// deletes anything: each must be a plain file or folder name (ChunkKeyRule), and every chunk text is
-// prepared first. A bad snapshot is an ArgumentException or JsonException that leaves the files and the
-// cache as they were.
+// A snapshot may come from outside (a backend reply), so ApplySnapshot checks every member before it
+// deletes anything: each name must be a plain file or folder name (ChunkKeyRule) whose files the file
+// layer can create side by side (IDataPersistence::CheckFreshChunks), each member of a folder must be an
+// object, and every chunk text is prepared first. A bad snapshot is an ArgumentException or
+// JsonException that leaves the files and the cache as they were. Snapshot texts nesting deeper than
+// JsonNesting::MaxDepth are refused when parsed.
+//
+// An empty chunk file (what a snapshot's null writes) is a null member in the snapshot taken afterwards.
 class DataStorage : public IDataStorage {
 public:
     static constexpr std::string_view isDirectoryFlag = "isDirectory";
@@ -59,6 +63,7 @@ private:
     std::shared_ptr<DataChunk> FindCached(const std::string& key) const;
     void PutInCache(const std::string& key, std::shared_ptr<DataChunk> chunk);
     void Write(const DataChunk& chunk);
+    void CheckTargets(const std::vector<std::pair<std::string, std::string>>& files) const;
 
     // Cache order is insertion order; replacing a chunk keeps its place.
     std::vector<std::pair<std::string, std::shared_ptr<DataChunk>>> chunks;

@@ -6,6 +6,8 @@
 #include "engine/core/Exceptions.h"
 
 #include <algorithm>
+#include <map>
+#include <utility>
 #include <system_error>
 
 namespace Kelmora::DataStorage {
@@ -21,6 +23,59 @@ namespace {
     }
     throw Engine::IOException(message);
 }
+
+// Longest file or folder name and longest path the file systems we run on take (NAME_MAX, PATH_MAX).
+constexpr std::size_t NameLimit = 255;
+constexpr std::size_t PathLimit = 4095;
+
+// What a fresh set of chunks makes of each path under the folder.
+enum class PathUse { Folder, File, Temporary };
+
+const char* Describe(PathUse use) {
+    switch (use) {
+    case PathUse::Folder:
+        return "folder";
+    case PathUse::File:
+        return "file";
+    case PathUse::Temporary:
+        return "temporary file";
+    }
+    return "path";
+}
+
+// The paths that creating chunks one by one would make, by path relative to the folder.
+class PathClaims {
+public:
+    explicit PathClaims(const fs::path& saveLocation) : saveLocation(saveLocation) {}
+
+    void Claim(const std::string& relative, PathUse use, const std::string& key) {
+        const std::size_t slash = relative.rfind('/');
+        const std::size_t nameLength = slash == std::string::npos ? relative.size() : relative.size() - slash - 1;
+        if (nameLength > NameLimit) {
+            Fail(key, "the " + std::string(Describe(use)) + " name would be " + std::to_string(nameLength) +
+                          " bytes long, more than the " + std::to_string(NameLimit) + " a file system takes");
+        }
+        if ((saveLocation / relative).string().size() > PathLimit) {
+            Fail(key, "its " + std::string(Describe(use)) + " path would be longer than " +
+                          std::to_string(PathLimit) + " bytes");
+        }
+        auto [it, added] = claims.emplace(relative, std::make_pair(use, key));
+        if (!added && !(use == PathUse::Folder && it->second.first == PathUse::Folder)) {
+            Fail(key, "its " + std::string(Describe(use)) + " \"" + ChunkKeyRule::Printable(relative) +
+                          "\" is also the " + Describe(it->second.first) + " of the chunk \"" +
+                          ChunkKeyRule::Printable(it->second.second) + "\"");
+        }
+    }
+
+private:
+    [[noreturn]] static void Fail(const std::string& key, const std::string& why) {
+        throw Engine::ArgumentException(
+            "The chunk \"" + ChunkKeyRule::Printable(key) + "\" cannot be created: " + why + ".");
+    }
+
+    fs::path saveLocation;
+    std::map<std::string, std::pair<PathUse, std::string>> claims;
+};
 
 void CreateFolder(const fs::path& folder) {
     std::error_code error;
@@ -116,6 +171,19 @@ std::vector<IDataPersistence::ChunkFolder> FileStoragePersistence::GetChunks() {
 void FileStoragePersistence::SetChunks(const ChunkMap& chunks) {
     for (const auto& [key, text] : chunks) {
         CreateChunk(key, text);
+    }
+}
+
+void FileStoragePersistence::CheckFreshChunks(const std::vector<std::string>& keys) const {
+    PathClaims claims(saveLocation);
+    for (const std::string& key : keys) {
+        ChunkKeyRule::ValidateKey(key);
+        for (std::size_t slash = key.find('/'); slash != std::string::npos; slash = key.find('/', slash + 1)) {
+            claims.Claim(key.substr(0, slash), PathUse::Folder, key);
+        }
+        const std::string file = key + fileExtension;
+        claims.Claim(file, PathUse::File, key);
+        claims.Claim(Engine::AtomicFile::TemporaryPath(file).string(), PathUse::Temporary, key);
     }
 }
 

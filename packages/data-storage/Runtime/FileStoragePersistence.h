@@ -33,6 +33,10 @@ public:
     void SetChunks(const ChunkMap& chunks) override;
     // Deletes the folder with everything inside, when it exists.
     void ClearChunks() override;
+    // Every file and folder name at most 255 bytes and the whole path under 4096 (temporary files
+    // included); no path both a folder and a file; no chunk file or folder where another chunk's
+    // temporary file goes.
+    void CheckFreshChunks(const std::vector<std::string>& keys) const override;
 
     const std::filesystem::path& SaveLocation() const noexcept { return saveLocation; }
     const std::string& FileExtension() const noexcept { return fileExtension; }

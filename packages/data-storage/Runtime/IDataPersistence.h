@@ -27,6 +27,10 @@ public:
     virtual std::vector<ChunkFolder> GetChunks() = 0;
     virtual void SetChunks(const ChunkMap& chunks) = 0;
     virtual void ClearChunks() = 0;
+    // Whether the chunks of `keys` could all be created, one after the other, once the chunks are
+    // cleared: ArgumentException naming the first key that could not (a name too long for the file
+    // system, a file and a folder of one name, a name the writer's temporary files take). Touches nothing.
+    virtual void CheckFreshChunks(const std::vector<std::string>& keys) const = 0;
 };
 
 } // namespace Kelmora::DataStorage

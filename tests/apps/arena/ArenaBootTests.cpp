@@ -69,6 +69,13 @@ TEST(ArenaBoot, ContentFaultsExitTwoNamingTheFile) {
     const Case cases[] = {
         {nullptr, nullptr, "Could not find file"},
         {"{\"type\": ", nullptr, "ProjectSettings.json: not valid JSON"},
+        // A number the JSON library cannot hold is a content error too, not an internal one.
+        {R"({"type": "Engine.ProjectSettings", "fields": {"firstScene": "Bad", "x": 1e999}})", nullptr,
+         "ProjectSettings.json: not valid JSON: number overflow"},
+        {R"({"type": "Engine.ProjectSettings", "fields": {"firstScene": "Bad"}})",
+         R"({"objects": [{"transform": {"position": [1e999, 0, 0]}}]})", "Bad.scene.json: not valid JSON"},
+        {R"({"type": "Engine.ProjectSettings", "fields": {"firstScene": "Bad"}})",
+         R"({"objects": [{"name": "A", "parent": 7}]})", "the parent 7 of object 'A'"},
         {R"({"type": "Engine.ProjectSettings", "fields": {"firstScene": "Missing"}})", nullptr,
          "ProjectSettings.json: /fields/firstScene: no scene 'Missing'"},
         {R"({"type": "Engine.ProjectSettings", "fields": {"firstScene": "Bad"}})",

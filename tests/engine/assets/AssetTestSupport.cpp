@@ -131,6 +131,7 @@ void Chaser::Describe(Engine::TypeDescription<Chaser>& type) {
         .Field("anchor", &Chaser::anchor)
         .Field("home", &Chaser::home)
         .Field("pack", &Chaser::pack)
+        .FormerName("wolves")
         .Field("settings", &Chaser::settings);
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/AssetSceneSource.h"
+#include "engine/assets/JsonFile.h"
 #include "engine/assets/ObjectTemplate.h"
 #include "engine/core/EngineRuntime.h"
 #include "engine/core/Exceptions.h"
@@ -73,7 +74,18 @@ const MalformedCase Cases[] = {
                      {"name": "B", "components": [{"type": "AssetTests.Chaser", "fields": {"target": 5}}]}]})",
      "/objects/1/components/0/fields/target", "is not a AssetTests.Chaser"},
     {"MissingParent", LoadAs::Scene, "Scenes/Bad.scene.json", R"({"objects": [{"id": 1, "parent": 4}]})",
-     "/objects/0/parent", "no object in this file has the local id 4"},
+     "/objects/0/parent", "the parent 4 of object 'GameObject' is the local id of no object in this file"},
+    // The child comes first, so its parent chain meets the missing id before that object's own check.
+    {"MissingParentOfAParent", LoadAs::Scene, "Scenes/Bad.scene.json",
+     R"({"objects": [{"id": 1, "name": "Root"}, {"id": 2, "name": "Child", "parent": 3},
+                     {"id": 3, "name": "Middle", "parent": 99}]})",
+     "/objects/2/parent", "the parent 99 of object 'Middle'"},
+    {"NumberOutOfRangeInAnAsset", LoadAs::Asset, "Huge.asset.json",
+     R"({"type": "AssetTests.AllFieldsSettings", "fields": {"f": 1e999}})", "", "not valid JSON: number overflow"},
+    {"NumberOutOfRangeInAScene", LoadAs::Scene, "Scenes/Bad.scene.json",
+     R"({"objects": [{"name": "A", "transform": {"position": [1e999, 0, 0]}}]})", "", "not valid JSON"},
+    {"NumberOutOfRangeInATemplate", LoadAs::Asset, "Huge.prefab.json", R"({"objects": [{"layer": -1e999}]})",
+     "", "not valid JSON"},
     {"ParentLoop", LoadAs::Scene, "Scenes/Bad.scene.json",
      R"({"objects": [{"id": 1, "name": "Root"}, {"id": 2, "parent": 3}, {"id": 3, "parent": 2}]})",
      "/objects/1/parent", "loops"},
@@ -145,6 +157,96 @@ TEST(MalformedAssetFile, AFailedSceneBuildDestroysWhatItBuilt) {
                  Engine::JsonException);
     EXPECT_EQ(Engine::GameObject::Find("Fine"), nullptr);
     EXPECT_TRUE(Events().empty()); // nothing half-built ever woke up
+}
+
+// The one parse point of every JSON file the engine reads (assets, scenes, templates, graphs, input
+// scripts): no error of the JSON library gets past it.
+TEST(MalformedAssetFile, EveryJsonLibraryErrorBecomesAJsonExceptionAtTheParsePoint) {
+    const std::string texts[] = {"1e999", "[-1e999]", R"({"a": 1E+400})", "{\"a\": \"\xff\"}", "\"\\ud800\"",
+                                 std::string(129, '[') + std::string(129, ']'), "", "{} x"};
+    for (const std::string& text : texts) {
+        SCOPED_TRACE(text.substr(0, 20));
+        try {
+            (void)Engine::JsonFile::Parse(text, "Script.input.json");
+            ADD_FAILURE() << "accepted";
+        } catch (const Engine::JsonException& error) {
+            EXPECT_EQ(error.File(), "Script.input.json");
+            EXPECT_NE(error.Message().find("not valid JSON"), std::string::npos) << error.Message();
+        }
+    }
+    EXPECT_NO_THROW((void)Engine::JsonFile::Parse(std::string(128, '[') + std::string(128, ']'), "x"));
+}
+
+TEST(MalformedAssetFile, DeepNestingIsAJsonErrorNotAStackOverflow) {
+    TempFolder folder;
+    const std::string deep = std::string(8200, '[') + std::string(8200, ']');
+    folder.Write("Deep.asset.json", R"({"type": "AssetTests.AllFieldsSettings", "fields": {"numbers": )" + deep + "}}");
+    Engine::AssetDatabase database(folder.Path());
+    try {
+        database.Load("Deep.asset.json");
+        FAIL() << "no exception";
+    } catch (const Engine::JsonException& error) {
+        EXPECT_NE(error.Message().find("deeper than 128 levels"), std::string::npos) << error.Message();
+        EXPECT_EQ(error.File(), (folder.Path() / "Deep.asset.json").generic_string());
+    }
+    // 128 levels in all is still read (here as a type mismatch, not a refusal of the text).
+    const std::string fits = std::string(126, '[') + std::string(126, ']');
+    folder.Write("Fits.asset.json", R"({"type": "AssetTests.AllFieldsSettings", "fields": {"numbers": )" + fits + "}}");
+    try {
+        database.Load("Fits.asset.json");
+        FAIL() << "no exception";
+    } catch (const Engine::JsonException& error) {
+        EXPECT_EQ(error.Message().find("deeper than"), std::string::npos) << error.Message();
+    }
+}
+
+TEST(MalformedAssetFile, ABrokenFileCostsOnlyItselfInTheGuidIndex) {
+    RegisterTestTypes();
+    TempFolder folder;
+    folder.Write("A/Broken.asset.json", R"({"type": "AssetTests.OtherSettings", "guid": "g-broken", "x": 1e999})");
+    folder.Write("A/Deep.asset.json", std::string(500, '[') + std::string(500, ']'));
+    folder.Write("A/Syntax.asset.json", "{\"guid\": ");
+    folder.Write("B/Good.asset.json", R"({"type": "AssetTests.OtherSettings", "guid": "g-good", "fields": {"level": 4}})");
+    auto log = LogCapture::Install();
+    auto database = std::make_shared<Engine::AssetDatabase>(folder.Path());
+    auto good = std::dynamic_pointer_cast<OtherSettings>(database->LoadByGuid("g-good"));
+    Engine::Debug::ResetLogHandler();
+    ASSERT_NE(good, nullptr);
+    EXPECT_EQ(good->level, 4);
+    EXPECT_TRUE(log->Contains(Engine::LogType::Warning, "Broken.asset.json"));
+    EXPECT_TRUE(log->Contains(Engine::LogType::Warning, "Deep.asset.json"));
+    EXPECT_TRUE(log->Contains(Engine::LogType::Warning, "Syntax.asset.json"));
+    EXPECT_THROW(database->LoadByGuid("g-broken"), Engine::FileNotFoundException);
+    EXPECT_THROW(database->Load("A/Broken.asset.json"), Engine::JsonException);
+}
+
+// The list field "pack" was once "wolves": given under both names, the current one is read, once.
+TEST(MalformedAssetFile, AListOfReferencesUnderItsCurrentAndFormerNameReadsTheCurrentOne) {
+    RegisterTestTypes();
+    Engine::EngineRuntime runtime;
+    TempFolder folder;
+    const std::string orders[] = {R"("wolves": [12, 12, 12, 12, 12, 12, 12, 12], "pack": [12, 13])",
+                                  R"("pack": [12, 13], "wolves": [12, 12, 12, 12, 12, 12, 12, 12])"};
+    Engine::SceneManager::AddSceneSource(
+        std::make_shared<Engine::AssetSceneSource>(std::make_shared<Engine::AssetDatabase>(folder.Path())));
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(orders[i]);
+        const std::string scene = "Pack" + std::to_string(i);
+        folder.Write("Scenes/" + scene + ".scene.json", R"({"objects": [
+            {"id": 1, "name": "Leader", "components": [{"type": "AssetTests.Chaser", "fields": {)" + orders[i] + R"(}}]},
+            {"id": 2, "name": "A", "components": [{"type": "AssetTests.Chaser", "id": 12}]},
+            {"id": 3, "name": "B", "components": [{"type": "AssetTests.Chaser", "id": 13}]}]})");
+        auto log = LogCapture::Install();
+        Engine::SceneManager::LoadSceneNow(scene, Engine::LoadSceneMode::Single);
+        Engine::Debug::ResetLogHandler();
+        Engine::GameObject* leader = Engine::GameObject::Find("Leader");
+        ASSERT_NE(leader, nullptr);
+        const auto& pack = leader->GetComponent<Chaser>()->pack;
+        ASSERT_EQ(pack.size(), 2u);
+        EXPECT_EQ(pack[0]->gameObject().name(), "A");
+        EXPECT_EQ(pack[1]->gameObject().name(), "B");
+        EXPECT_TRUE(log->Contains(Engine::LogType::Warning, "'wolves' is ignored"));
+    }
 }
 
 } // namespace

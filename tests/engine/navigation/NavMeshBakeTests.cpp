@@ -81,7 +81,7 @@ TEST(NavMeshBuilder, RejectsBadInput) {
     struct Case {
         const char* what;
         NavMeshBuildSettings settings;
-        NavMeshBuildSource source;
+        std::vector<NavMeshBuildSource> sources;
     };
     NavMeshBuildSettings zeroVoxel;
     zeroVoxel.voxelSize = 0.0f;
@@ -93,20 +93,33 @@ TEST(NavMeshBuilder, RejectsBadInput) {
     vertical.agentSlope = 90.0f;
     NavMeshBuildSettings fine;
     fine.voxelSize = 0.01f;
+    NavMeshBuildSettings coarse;
+    coarse.voxelSize = 2.2f;
+    NavMeshBuildSettings giant;
+    giant.agentHeight = 1e30f;
+    NavMeshBuildSettings hugeRegions;
+    hugeRegions.minRegionArea = 1e12f;
     const Case cases[] = {
-        {"zero voxel size", zeroVoxel, Floor(10, 10)},
-        {"NaN agent radius", nanRadius, Floor(10, 10)},
-        {"zero agent height", flatAgent, Floor(10, 10)},
-        {"vertical slope", vertical, Floor(10, 10)},
-        {"negative size", {}, Box(Vector3(0, 0, 0), Vector3(-1, 1, 1))},
-        {"NaN size", {}, Box(Vector3(0, 0, 0), Vector3(1, nan, 1))},
-        {"NaN placement", {}, Box(Vector3(nan, 0, 0), Vector3(1, 1, 1))},
-        {"negative area", {}, Box(Vector3(0, 0, 0), Vector3(1, 1, 1), -1)},
-        {"area 16", {}, Box(Vector3(0, 0, 0), Vector3(1, 1, 1), 16)},
-        {"a grid too large for one tile", fine, Floor(1000, 1000)},
+        {"zero voxel size", zeroVoxel, {Floor(10, 10)}},
+        {"NaN agent radius", nanRadius, {Floor(10, 10)}},
+        {"zero agent height", flatAgent, {Floor(10, 10)}},
+        {"vertical slope", vertical, {Floor(10, 10)}},
+        {"agent height 1e30", giant, {Floor(10, 10)}},
+        {"minimum region area 1e12", hugeRegions, {Floor(10, 10)}},
+        {"negative size", {}, {Box(Vector3(0, 0, 0), Vector3(-1, 1, 1))}},
+        {"NaN size", {}, {Box(Vector3(0, 0, 0), Vector3(1, nan, 1))}},
+        {"NaN placement", {}, {Box(Vector3(nan, 0, 0), Vector3(1, 1, 1))}},
+        {"negative area", {}, {Box(Vector3(0, 0, 0), Vector3(1, 1, 1), -1)}},
+        {"area 16", {}, {Box(Vector3(0, 0, 0), Vector3(1, 1, 1), 16)}},
+        {"a grid too large for one tile", fine, {Floor(1000, 1000)}},
+        // Recast would make a grid 0 columns wide and write before its span array.
+        {"a box smaller than one voxel", coarse, {Box(Vector3(0, 0, 0), Vector3(1, 0.1f, 1))}},
+        // The grid size would overflow an int before any size check.
+        {"an obstacle 1e23 wide", {}, {Floor(10, 10), Obstacle(Vector3(0, 0, 0), Vector3(1e23f, 1, 1))}},
+        {"a floor far out", {}, {Floor(10, 10, 3e7f, 0)}},
     };
     for (const Case& c : cases)
-        EXPECT_THROW((void)NavMeshBuilder::BuildNavMeshData(c.settings, {c.source}), ArgumentException)
+        EXPECT_THROW((void)NavMeshBuilder::BuildNavMeshData(c.settings, c.sources), ArgumentException)
             << c.what;
 }
 

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include <exception>
+#include <type_traits>
 #include <string>
 #include <utility>
 
@@ -16,9 +17,10 @@ namespace Kelmora::DataStorage::Serialization {
 //   void ReadJson(JsonMemberReader& reader) override { reader.Read("dataVersion", dataVersion); }
 //
 // An absent member (or, when nulls are ignored, a null one) leaves the field as it is. A value is converted
-// with the field type's from_json and then replaces the field whole. A value that cannot be converted goes
-// to the settings' error handler with the chunk as the current object: handled, the field is left as it
-// is and reading goes on; otherwise the JsonException reaches the caller.
+// with the field type's from_json and then replaces the field whole; a number that does not fit an
+// integer field (too large, negative for an unsigned one, not whole) cannot be converted. A value that
+// cannot be converted goes to the settings' error handler with the chunk as the current object: handled,
+// the field is left as it is and reading goes on; otherwise the JsonException reaches the caller.
 class JsonMemberReader {
 public:
     JsonMemberReader(const nlohmann::ordered_json& object, const DataChunk& chunk,
@@ -66,6 +68,9 @@ void JsonMemberReader::Read(const std::string& name, T& field) const {
 
 template <class T>
 T JsonMemberReader::Convert(const nlohmann::ordered_json& value) const {
+    if constexpr (std::is_integral_v<T> && !std::is_same_v<T, bool>) {
+        return JsonValues::ToInteger<T>(value);
+    }
     if (settings.nullValueHandling == NullValueHandling::Ignore && value.is_structured()) {
         nlohmann::ordered_json copy = value;
         JsonValues::RemoveNullMembers(copy);

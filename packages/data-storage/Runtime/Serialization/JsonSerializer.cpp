@@ -27,8 +27,8 @@ void JsonSerializer::Populate(const nlohmann::ordered_json& json, DataChunk& chu
 void JsonSerializer::PopulateObject(std::string_view text, DataChunk& chunk) const {
     nlohmann::ordered_json json;
     try {
-        json = nlohmann::ordered_json::parse(text.begin(), text.end());
-    } catch (const nlohmann::json::exception&) {
+        json = JsonValues::Parse(text, "the chunk text");
+    } catch (const Engine::JsonException&) {
         JsonValues::ReportMemberError(settings, chunk, {}, "read", std::current_exception());
         return;
     }

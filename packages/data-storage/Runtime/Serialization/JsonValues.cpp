@@ -1,5 +1,6 @@
 #include "packages/data-storage/Runtime/Serialization/JsonValues.h"
 
+#include "engine/assets/JsonNesting.h"
 #include "engine/core/Exceptions.h"
 #include "packages/data-storage/Runtime/DataChunk.h"
 
@@ -41,6 +42,9 @@ void JsonValues::RemoveNullMembers(nlohmann::ordered_json& json) {
 }
 
 nlohmann::ordered_json JsonValues::Parse(std::string_view text, std::string_view what) {
+    if (Engine::JsonNesting::IsTooDeep(text)) {
+        throw Engine::JsonException("Invalid JSON in " + std::string(what) + ": " + Engine::JsonNesting::Fault());
+    }
     try {
         return nlohmann::ordered_json::parse(text.begin(), text.end());
     } catch (const nlohmann::json::exception& e) {
@@ -56,6 +60,11 @@ std::string JsonValues::Dump(const nlohmann::ordered_json& json, bool indented) 
         throw Engine::JsonException(std::string("Cannot write JSON: ") + e.what(), {}, {},
                                     std::current_exception());
     }
+}
+
+void JsonValues::ThrowDoesNotFit(const nlohmann::ordered_json& value, int bits, bool isSigned) {
+    throw Engine::JsonException("the value " + value.dump() + " does not fit a " + std::to_string(bits) + "-bit " +
+                                (isSigned ? "signed" : "unsigned") + " integer");
 }
 
 void JsonValues::ReportMemberError(const JsonSerializerSettings& settings, const DataChunk& chunk,

@@ -290,6 +290,20 @@ TEST(Format, ArbitraryFormatTextEitherFormatsOrThrowsFormatException) {
     }
 }
 
+// Format strings come from content (a label's "format"): the whole result is capped at 1 MiB.
+TEST(Format, AResultLongerThanOneMebibyteIsAFormatException) {
+    std::string wide;
+    for (int i = 0; i < 1100; ++i)
+        wide += "{0,999999}";
+    EXPECT_THROW(Format(wide, 1), Engine::FormatException);
+    EXPECT_THROW(Format("{0,-999999}{0,-999999}", "x"), Engine::FormatException);
+    EXPECT_THROW(Format(std::string((1u << 20) + 1, 'a')), Engine::FormatException);
+    EXPECT_THROW(Format(std::string((1u << 20) - 1, 'a') + "{0}", 12), Engine::FormatException);
+
+    EXPECT_EQ(Format("{0,999999}", 1).size(), 999999u);
+    EXPECT_EQ(Format(std::string((1u << 20) - 2, 'a') + "{0}", 12).size(), std::size_t{1} << 20);
+}
+
 TEST(FormatArg, KeepsTheCSharpReadyValue) {
     EXPECT_TRUE(FormatArg().IsNull());
     EXPECT_TRUE(FormatArg(nullptr).IsNull());
