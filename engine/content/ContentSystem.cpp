@@ -361,28 +361,32 @@ const ContentOptions& ContentSystem::Options() {
 
 ContentHandleOf<bool> ContentSystem::InitializeAsync(bool autoReleaseHandle) {
     auto operation = Begin<bool>("Initialize");
+    ContentHandleOf<bool> handle(operation);
     Run(operation, InitializeWork(operation), autoReleaseHandle);
-    return ContentHandleOf<bool>(operation);
+    return handle;
 }
 
 ContentHandleOf<std::vector<std::string>> ContentSystem::CheckForCatalogUpdates(bool autoReleaseHandle) {
     auto operation = Begin<std::vector<std::string>>("CheckForCatalogUpdates");
+    ContentHandleOf<std::vector<std::string>> handle(operation);
     Run(operation, CheckForUpdatesWork(operation), autoReleaseHandle);
-    return ContentHandleOf<std::vector<std::string>>(operation);
+    return handle;
 }
 
 ContentHandleOf<std::vector<std::string>> ContentSystem::UpdateCatalogs(std::vector<std::string> catalogIds,
                                                                         bool autoCleanBundleCache,
                                                                         bool autoReleaseHandle) {
     auto operation = Begin<std::vector<std::string>>("UpdateCatalogs");
+    ContentHandleOf<std::vector<std::string>> handle(operation);
     Run(operation, UpdateCatalogsWork(operation, std::move(catalogIds), autoCleanBundleCache), autoReleaseHandle);
-    return ContentHandleOf<std::vector<std::string>>(operation);
+    return handle;
 }
 
 ContentHandleOf<bool> ContentSystem::CleanBundleCache(bool autoReleaseHandle) {
     auto operation = Begin<bool>("CleanBundleCache");
+    ContentHandleOf<bool> handle(operation);
     Run(operation, CleanBundleCacheWork(operation), autoReleaseHandle);
-    return ContentHandleOf<bool>(operation);
+    return handle;
 }
 
 bool ContentSystem::ClearCache() {
@@ -393,20 +397,23 @@ bool ContentSystem::ClearCache() {
 ContentHandleOf<Locations> ContentSystem::LoadResourceLocationsAsync(std::vector<std::string> keys, MergeMode mode,
                                                                      std::string type) {
     auto operation = Begin<Locations>("LoadResourceLocations");
+    ContentHandleOf<Locations> handle(operation);
     Run(operation, LoadLocationsWork(operation, std::move(keys), mode, std::move(type)), false);
-    return ContentHandleOf<Locations>(operation);
+    return handle;
 }
 
 ContentHandleOf<std::int64_t> ContentSystem::GetDownloadSizeAsync(std::vector<std::string> keys) {
     auto operation = Begin<std::int64_t>("GetDownloadSize");
+    ContentHandleOf<std::int64_t> handle(operation);
     Run(operation, DownloadSizeWork(operation, std::move(keys)), false);
-    return ContentHandleOf<std::int64_t>(operation);
+    return handle;
 }
 
 ContentHandleOf<bool> ContentSystem::DownloadDependenciesAsync(Locations locations, bool autoReleaseHandle) {
     auto operation = Begin<bool>("DownloadDependencies");
+    ContentHandleOf<bool> handle(operation);
     Run(operation, DownloadWork(operation, std::move(locations)), autoReleaseHandle);
-    return ContentHandleOf<bool>(operation);
+    return handle;
 }
 
 void ContentSystem::StartLoadAsset(std::shared_ptr<ContentOperation> operation, std::string key, std::string type,
@@ -423,14 +430,16 @@ ContentHandleOf<SceneInstance> ContentSystem::LoadSceneAsync(std::string key, Lo
     (void)activateOnLoad;
     (void)priority;
     auto operation = Begin<SceneInstance>("LoadScene");
+    ContentHandleOf<SceneInstance> handle(operation);
     Run(operation, LoadSceneWork(operation, std::move(key), mode, releaseMode), false);
-    return ContentHandleOf<SceneInstance>(operation);
+    return handle;
 }
 
 ContentHandleOf<SceneInstance> ContentSystem::UnloadSceneAsync(SceneInstance scene, bool autoReleaseHandle) {
     auto operation = Begin<SceneInstance>("UnloadScene");
+    ContentHandleOf<SceneInstance> handle(operation);
     Run(operation, UnloadSceneWork(operation, scene), autoReleaseHandle);
-    return ContentHandleOf<SceneInstance>(operation);
+    return handle;
 }
 
 void ContentSystem::SetFailureHook(FailureHook hook) {

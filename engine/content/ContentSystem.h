@@ -96,9 +96,10 @@ ContentHandleOf<std::shared_ptr<T>> ContentSystem::LoadAssetAsync(std::string ke
     if constexpr (!std::is_same_v<T, Object>)
         type = std::string(FullTypeName<T>());
     ContentOperationOf<std::shared_ptr<T>>* target = operation.get();
+    ContentHandleOf<std::shared_ptr<T>> handle(operation);
     StartLoadAsset(operation, std::move(key), std::move(type),
                    [target](std::shared_ptr<Object> asset) { target->SetResult(std::dynamic_pointer_cast<T>(asset)); });
-    return ContentHandleOf<std::shared_ptr<T>>(operation);
+    return handle;
 }
 
 } // namespace Engine::Content
