@@ -3,6 +3,8 @@
 #include "apps/arena/ArenaOptions.h"
 #include "apps/arena/ArenaTypes.h"
 #include "engine/assets/AssetDatabase.h"
+#include "engine/content/ContentOptions.h"
+#include "engine/content/ContentSystem.h"
 #include "engine/assets/AssetSceneSource.h"
 #include "engine/assets/AssetTypes.h"
 #include "engine/assets/ProjectSettings.h"
@@ -97,6 +99,10 @@ int Boot(const ArenaOptions& options) {
     settings->ApplyLayerNames();
     Engine::AssetDatabase::SetMain(database);
     Engine::SceneManager::AddSceneSource(std::make_shared<Engine::AssetSceneSource>(database));
+    Engine::Content::ContentOptions content = Engine::Content::ContentOptions::Defaults(options.assets);
+    if (options.contentUrl)
+        content.remoteBaseUrl = *options.contentUrl;
+    Engine::Content::ContentSystem::Configure(std::move(content));
     Engine::DI::Contexts::Attach();
 
     if (!Engine::SceneManager::HasScene(settings->firstScene))
