@@ -8,6 +8,7 @@
 #include "engine/content/ContentRemoteProviderException.h"
 #include "engine/content/ContentState.h"
 #include "engine/core/AtomicFile.h"
+#include "engine/core/ExceptionAs.h"
 #include "engine/core/SceneManager.h"
 #include "engine/tasks/Task.h"
 #include "engine/tasks/Waits.h"
@@ -74,13 +75,9 @@ Task<void> FetchAll(std::shared_ptr<ContentOperation> operation, Locations bundl
     co_await WaitUntil(std::move(allDone));
     for (const auto& fetch : fetches)
         if (fetch->Error()) {
-            std::string message = "A dependency of the " + operation->Kind() + " operation could not be fetched.";
-            try {
-                std::rethrow_exception(fetch->Error());
-            } catch (const Exception& error) {
-                message = error.Message();
-            }
-            throw ContentOperationException(message, fetch->Error());
+            const auto* remote = ExceptionAs<Exception>(fetch->Error());
+            throw ContentOperationException(remote ? remote->Message() : "A bundle could not be fetched.",
+                                            fetch->Error());
         }
 }
 

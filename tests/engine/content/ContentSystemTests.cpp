@@ -10,6 +10,7 @@
 #include "engine/content/ContentProviderException.h"
 #include "engine/content/ContentRemoteProviderException.h"
 #include "engine/core/AtomicFile.h"
+#include "engine/core/ExceptionAs.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/rendering/Mesh.h"
@@ -21,7 +22,7 @@
 #include <gtest/gtest.h>
 
 using namespace Engine::Content;
-using ContentTests::ErrorAs;
+using Engine::ExceptionAs;
 
 namespace {
 
@@ -110,14 +111,14 @@ TEST_F(ContentSystemTest, UnknownKeysAndWrongTypesAreInvalidKeysNotOperationErro
     auto size = ContentSystem::GetDownloadSizeAsync({"Meshes/Cat", "Windows/Missing"});
     ASSERT_TRUE(Settle(size));
     ASSERT_EQ(size.Status(), ContentOperationStatus::Failed);
-    const auto* invalid = ErrorAs<ContentInvalidKeyException>(size.OperationException());
+    const auto* invalid = ExceptionAs<ContentInvalidKeyException>(size.OperationException());
     ASSERT_NE(invalid, nullptr);
     EXPECT_EQ(invalid->Key(), "Windows/Missing");
-    EXPECT_EQ(ErrorAs<ContentOperationException>(size.OperationException()), nullptr);
+    EXPECT_EQ(ExceptionAs<ContentOperationException>(size.OperationException()), nullptr);
 
     auto wrongType = ContentSystem::LoadAssetAsync<Engine::Sprite>("Meshes/Cat");
     ASSERT_TRUE(Settle(wrongType));
-    const auto* wrong = ErrorAs<ContentInvalidKeyException>(wrongType.OperationException());
+    const auto* wrong = ExceptionAs<ContentInvalidKeyException>(wrongType.OperationException());
     ASSERT_NE(wrong, nullptr);
     EXPECT_EQ(wrong->Key(), "Meshes/Cat");
     EXPECT_EQ(ContentSystem::Counters().transfersStarted, 0);
@@ -187,10 +188,10 @@ TEST_F(ContentSystemTest, FailedFetchesAreRemoteErrorsWrappedByTheLoadAndLeaveNo
         auto mesh = ContentSystem::LoadAssetAsync<Engine::Mesh>("Meshes/Cat");
         ASSERT_TRUE(Settle(mesh)) << c.what;
         ASSERT_EQ(mesh.Status(), ContentOperationStatus::Failed) << c.what;
-        const auto* operation = ErrorAs<ContentOperationException>(mesh.OperationException());
+        const auto* operation = ExceptionAs<ContentOperationException>(mesh.OperationException());
         ASSERT_NE(operation, nullptr) << c.what;
-        EXPECT_EQ(ErrorAs<ContentProviderException>(mesh.OperationException()), nullptr) << c.what;
-        const auto* remote = ErrorAs<ContentRemoteProviderException>(operation->InnerException());
+        EXPECT_EQ(ExceptionAs<ContentProviderException>(mesh.OperationException()), nullptr) << c.what;
+        const auto* remote = ExceptionAs<ContentRemoteProviderException>(operation->InnerException());
         ASSERT_NE(remote, nullptr) << c.what;
         EXPECT_NE(remote->Message().find(c.expected), std::string::npos) << remote->Message();
         ASSERT_NE(remote->Location(), nullptr);
@@ -219,9 +220,9 @@ TEST_F(ContentSystemTest, ADamagedBundleOrAMissingAssetIsAProviderError) {
     Engine::AtomicFile::Write(Cache() / "art" / art.Hash(), "{not a bundle");
     auto damaged = ContentSystem::LoadAssetAsync<Engine::Mesh>("Meshes/Cat");
     ASSERT_TRUE(Settle(damaged));
-    const auto* provider = ErrorAs<ContentProviderException>(damaged.OperationException());
+    const auto* provider = ExceptionAs<ContentProviderException>(damaged.OperationException());
     ASSERT_NE(provider, nullptr);
-    EXPECT_EQ(ErrorAs<ContentRemoteProviderException>(damaged.OperationException()), nullptr);
+    EXPECT_EQ(ExceptionAs<ContentRemoteProviderException>(damaged.OperationException()), nullptr);
     EXPECT_EQ(provider->Location()->PrimaryKey(), "art");
     EXPECT_NE(provider->Message().find("damaged"), std::string::npos);
 
@@ -233,7 +234,7 @@ TEST_F(ContentSystemTest, ADamagedBundleOrAMissingAssetIsAProviderError) {
     UseRemote(server->BaseUrl());
     auto ghost = ContentSystem::LoadAssetAsync<Engine::Mesh>("Ghost");
     ASSERT_TRUE(Settle(ghost));
-    const auto* missing = ErrorAs<ContentProviderException>(ghost.OperationException());
+    const auto* missing = ExceptionAs<ContentProviderException>(ghost.OperationException());
     ASSERT_NE(missing, nullptr) << Engine::DescribeException(ghost.OperationException());
     EXPECT_EQ(missing->Message(), "The bundle art has no asset Gameplay/Meshes/Ghost.asset.json.");
     EXPECT_EQ(missing->Location()->PrimaryKey(), "Ghost");
@@ -328,9 +329,9 @@ TEST_F(ContentSystemTest, ATamperedRemoteCatalogIsARemoteErrorAndChangesNothing)
     auto update = ContentSystem::UpdateCatalogs({"ArenaContent"}, false, false);
     ASSERT_TRUE(Settle(update));
     ASSERT_EQ(update.Status(), ContentOperationStatus::Failed);
-    const auto* operation = ErrorAs<ContentOperationException>(update.OperationException());
+    const auto* operation = ExceptionAs<ContentOperationException>(update.OperationException());
     ASSERT_NE(operation, nullptr);
-    EXPECT_NE(ErrorAs<ContentRemoteProviderException>(operation->InnerException()), nullptr);
+    EXPECT_NE(ExceptionAs<ContentRemoteProviderException>(operation->InnerException()), nullptr);
     EXPECT_FALSE(std::filesystem::exists(ContentSystem::Options().catalogFolder / "ArenaContent.json"));
     auto unknown = ContentSystem::UpdateCatalogs({"Other"}, false, false);
     ASSERT_TRUE(Settle(unknown));
@@ -391,13 +392,13 @@ TEST_F(ContentSystemTest, ContentScenesLoadAdditivelyAndUnloadOnce) {
     ASSERT_TRUE(Settle(unload));
     ASSERT_TRUE(Settle(twice));
     EXPECT_EQ(unload.Status(), ContentOperationStatus::Succeeded);
-    EXPECT_NE(ErrorAs<ContentOperationException>(twice.OperationException()), nullptr);
+    EXPECT_NE(ExceptionAs<ContentOperationException>(twice.OperationException()), nullptr);
     EXPECT_FALSE(scene.isLoaded());
     EXPECT_FALSE(first.IsValid());
     EXPECT_FALSE(ContentSystem::IsBundleLoaded("levels"));
     auto gone = ContentSystem::UnloadSceneAsync(SceneInstance(scene), false);
     ASSERT_TRUE(Settle(gone));
-    const auto* error = ErrorAs<ContentOperationException>(gone.OperationException());
+    const auto* error = ExceptionAs<ContentOperationException>(gone.OperationException());
     ASSERT_NE(error, nullptr);
     EXPECT_EQ(error->Message(), "The scene  is not loaded.");
 

@@ -66,17 +66,4 @@ public:
     std::vector<std::exception_ptr> unobserved;
 };
 
-template <class T>
-const T* ErrorAs(const std::exception_ptr& error) {
-    if (!error)
-        return nullptr;
-    try {
-        std::rethrow_exception(error);
-    } catch (const T& typed) {
-        return &typed;
-    } catch (...) {
-        return nullptr;
-    }
-}
-
 } // namespace ContentTests

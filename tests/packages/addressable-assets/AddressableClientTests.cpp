@@ -3,6 +3,7 @@
 #include "engine/content/ContentProviderException.h"
 #include "engine/content/ContentRemoteProviderException.h"
 #include "engine/core/CancellationTokenSource.h"
+#include "engine/core/ExceptionAs.h"
 #include "engine/core/Exceptions.h"
 #include "engine/core/Time.h"
 #include "engine/tasks/TaskHandle.h"
@@ -49,13 +50,7 @@ protected:
 
 template <class T>
 bool Holds(const std::exception_ptr& error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const T&) {
-        return true;
-    } catch (...) {
-        return false;
-    }
+    return Engine::ExceptionAs<T>(error) != nullptr;
 }
 
 } // namespace

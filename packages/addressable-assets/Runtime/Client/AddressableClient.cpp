@@ -1,6 +1,7 @@
 #include "packages/addressable-assets/Runtime/Client/AddressableClient.h"
 
 #include "engine/content/ContentRemoteProviderException.h"
+#include "engine/core/ExceptionAs.h"
 #include "engine/core/Exceptions.h"
 #include "engine/core/Format.h"
 #include "engine/core/Stopwatch.h"
@@ -19,41 +20,21 @@ namespace {
 
 // The short type name and the message, the way the log lines show an error.
 std::string Describe(const std::exception_ptr& error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const Engine::Exception& e) {
-        return std::string(e.TypeName()) + " " + e.Message();
-    } catch (const std::exception& e) {
-        std::string name(Engine::ExceptionTypeName(e));
-        if (const auto colon = name.rfind("::"); colon != std::string::npos)
-            name.erase(0, colon + 2);
-        return name + " " + e.what();
-    } catch (...) {
-        return "Exception Unknown exception";
+    if (const auto* engine = Engine::ExceptionAs<Engine::Exception>(error))
+        return std::string(engine->TypeName()) + " " + engine->Message();
+    if (const auto* standard = Engine::ExceptionAs<std::exception>(error)) {
+        std::string name(Engine::ExceptionTypeName(*standard));
+        return name.substr(name.rfind(':') + 1) + " " + standard->what();
     }
+    return "Exception Unknown exception";
 }
 
 std::string MessageOf(const std::exception_ptr& error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const Engine::Exception& e) {
-        return e.Message();
-    } catch (const std::exception& e) {
-        return e.what();
-    } catch (...) {
-        return "Unknown exception";
-    }
-}
-
-template <class T>
-bool Is(const std::exception_ptr& error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const T&) {
-        return true;
-    } catch (...) {
-        return false;
-    }
+    if (const auto* engine = Engine::ExceptionAs<Engine::Exception>(error))
+        return engine->Message();
+    if (const auto* standard = Engine::ExceptionAs<std::exception>(error))
+        return standard->what();
+    return "Unknown exception";
 }
 
 } // namespace
@@ -101,7 +82,7 @@ Engine::Task<IAddressableClient::ErasedResponse> AddressableClient::Run(
             co_return ErasedResponse(std::move(*result), attempt.ElapsedMilliseconds(), overall.ElapsedMilliseconds(),
                                      parts.settings->retryCount - remaining);
         }
-        if (Is<Engine::OperationCanceledException>(failure)) {
+        if (Engine::ExceptionAs<Engine::OperationCanceledException>(failure)) {
             parts.Log(Engine::Format("Запрос типа {0} был отменён.", request->ResultTypeName()));
             co_await request->ClearAsync(Engine::CancellationToken::None());
             std::rethrow_exception(failure);
@@ -110,10 +91,10 @@ Engine::Task<IAddressableClient::ErasedResponse> AddressableClient::Run(
         const std::exception_ptr interpreted = parts.interpreter->InterpretException(failure);
         parts.Log("Ловим ошибку! " + Describe(failure) + " и конвертируем в " + Describe(interpreted));
         co_await request->ClearAsync(token);
-        if (!Is<Engine::Content::ContentRemoteProviderException>(interpreted)) {
+        if (!Engine::ExceptionAs<Engine::Content::ContentRemoteProviderException>(interpreted)) {
             parts.Log("Необрабатываемая ошибка! " + MessageOf(failure));
             overall.Stop();
-            if (Is<Exceptions::InvalidGuidAddressableException>(interpreted))
+            if (Engine::ExceptionAs<Exceptions::InvalidGuidAddressableException>(interpreted))
                 std::rethrow_exception(interpreted);
             std::rethrow_exception(parts.interpreter->UnwrapInnerException(failure));
         }

@@ -2,6 +2,7 @@
 
 #include "engine/content/ContentInvalidKeyException.h"
 #include "engine/content/ContentRemoteProviderException.h"
+#include "engine/core/ExceptionAs.h"
 #include "engine/core/Exceptions.h"
 #include "engine/core/Format.h"
 #include "packages/addressable-assets/Runtime/Exceptions/InvalidGuidAddressableException.h"
@@ -15,21 +16,10 @@ using Engine::Content::ContentOperationException;
 using Engine::Content::ContentProviderException;
 using Engine::Content::ContentRemoteProviderException;
 
-template <class T>
-const T* As(const std::exception_ptr& error) {
-    if (!error)
-        return nullptr;
-    try {
-        std::rethrow_exception(error);
-    } catch (const T& typed) {
-        return &typed;
-    } catch (...) {
-        return nullptr;
-    }
-}
+using Engine::ExceptionAs;
 
 std::exception_ptr InnerOf(const std::exception_ptr& error) {
-    const auto* engine = As<Engine::Exception>(error);
+    const auto* engine = ExceptionAs<Engine::Exception>(error);
     return engine ? engine->InnerException() : nullptr;
 }
 
@@ -43,11 +33,11 @@ std::exception_ptr AddressableExceptionInterpreter::InterpretException(std::exce
     // Bounded so a chain looped by hand cannot hang.
     int depth = 0;
     for (std::exception_ptr inner = InnerOf(error); inner && depth < 1000; inner = InnerOf(inner), ++depth)
-        if (const auto* remote = As<ContentRemoteProviderException>(inner))
+        if (const auto* remote = ExceptionAs<ContentRemoteProviderException>(inner))
             return Remote(remote->Message() + " (0)");
-    if (const auto* remote = As<ContentRemoteProviderException>(error))
+    if (const auto* remote = ExceptionAs<ContentRemoteProviderException>(error))
         return Remote(remote->Message() + " (1)");
-    if (const auto* provider = As<ContentProviderException>(error)) {
+    if (const auto* provider = ExceptionAs<ContentProviderException>(error)) {
         const auto& location = provider->Location();
         const std::string text = location ? location->ToString() : std::string();
         const std::string key = location ? location->PrimaryKey() : std::string();
@@ -55,9 +45,9 @@ std::exception_ptr AddressableExceptionInterpreter::InterpretException(std::exce
             Engine::Format("Не удалось выполнить запрос через Addressable провайдер {0}, с ключом {1}", text, key),
             error));
     }
-    if (const auto* operation = As<ContentOperationException>(error))
+    if (const auto* operation = ExceptionAs<ContentOperationException>(error))
         return Remote(operation->Message() + " (2)");
-    if (const auto* invalidKey = As<ContentInvalidKeyException>(error))
+    if (const auto* invalidKey = ExceptionAs<ContentInvalidKeyException>(error))
         return std::make_exception_ptr(Exceptions::InvalidGuidAddressableException(invalidKey->Key(), error));
     return std::make_exception_ptr(Engine::Exception("Не удалось выполнить Addressable операцию (3)", error));
 }
