@@ -1,5 +1,6 @@
 #include "engine/content/ContentBundleFile.h"
 
+#include "engine/assets/AssetDatabase.h"
 #include "engine/assets/JsonFile.h"
 #include "engine/core/Exceptions.h"
 
@@ -21,7 +22,15 @@ ContentBundleFile ContentBundleFile::Parse(const std::string& text, const std::s
             throw JsonException("expected a file path", at + "/path", displayName);
         if (!file.contains("document") || !file["document"].is_object())
             throw JsonException("expected a document", at + "/document", displayName);
-        bundle.files.emplace_back(file["path"].get<std::string>(), file["document"]);
+        const std::string path = file["path"].get<std::string>();
+        try {
+            // Packed documents stand in for files of the assets folder, so their paths must stay inside it.
+            if (AssetDatabase::Normalize(path) != path)
+                throw ArgumentException("The path '" + path + "' is not in normal form.", "path");
+        } catch (const ArgumentException& bad) {
+            throw JsonException(bad.Message(), at + "/path", displayName);
+        }
+        bundle.files.emplace_back(path, file["document"]);
     }
     return bundle;
 }

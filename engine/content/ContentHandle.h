@@ -2,6 +2,7 @@
 
 #include "engine/content/ContentOperation.h"
 #include "engine/core/CancellationToken.h"
+#include "engine/core/Exceptions.h"
 #include "engine/tasks/Task.h"
 
 #include <exception>
@@ -66,6 +67,13 @@ public:
     ContentHandleOf() = default;
     explicit ContentHandleOf(std::shared_ptr<ContentOperationOf<T>> operation)
         : ContentHandle(std::move(operation)) {}
+    // The typed view of an untyped handle (a handle cache keeps them untyped). Throws
+    // InvalidCastException when the operation's result is not a T.
+    explicit ContentHandleOf(const ContentHandle& untyped) : ContentHandle(untyped) {
+        if (Operation() && !std::dynamic_pointer_cast<ContentOperationOf<T>>(Operation()))
+            throw InvalidCastException("The content handle's operation (" + Operation()->Kind() +
+                                       ") has a result of another type.");
+    }
 
     // Throws InvalidOperationException for an invalid handle.
     const T& Result() const { return static_cast<const ContentOperationOf<T>&>(Checked()).Result(); }

@@ -300,6 +300,14 @@ Task<void> LoadAssetWork(std::shared_ptr<ContentOperation> operation, std::strin
     sink(std::move(asset));
 }
 
+// The last loaded scene of that name (the one a load just made, when it is loaded more than once).
+Scene NewestScene(const std::string& name) {
+    for (int i = SceneManager::sceneCount() - 1; i >= 0; --i)
+        if (SceneManager::GetSceneAt(i).name() == name)
+            return SceneManager::GetSceneAt(i);
+    return {};
+}
+
 Task<void> LoadSceneWork(std::shared_ptr<ContentOperationOf<SceneInstance>> operation, std::string key,
                          LoadSceneMode mode, SceneReleaseMode releaseMode) {
     State().EnsureInitialized();
@@ -317,7 +325,7 @@ Task<void> LoadSceneWork(std::shared_ptr<ContentOperationOf<SceneInstance>> oper
     if (load->error())
         throw ContentProviderException("The scene " + entry.path + " could not be built.", State().AssetLocation(entry),
                                        load->error());
-    Scene scene = SceneManager::GetSceneByName(sceneName);
+    Scene scene = NewestScene(sceneName);
     State().sceneLoads[scene.handle()] = {operation, releaseMode};
     operation->SetResult(SceneInstance(scene));
 }
@@ -329,7 +337,13 @@ Task<void> UnloadSceneWork(std::shared_ptr<ContentOperationOf<SceneInstance>> op
     if (State().unloadingScenes.count(scene.handle()) != 0)
         throw ContentOperationException("The scene " + scene.name() + " is already unloading.");
     State().unloadingScenes.insert(scene.handle());
-    std::shared_ptr<AsyncOperation> unload = SceneManager::UnloadSceneAsync(scene);
+    std::shared_ptr<AsyncOperation> unload;
+    try {
+        unload = SceneManager::UnloadSceneAsync(scene);
+    } catch (...) {
+        State().unloadingScenes.erase(scene.handle());
+        throw;
+    }
     std::function<bool()> unloaded = [unload] { return unload->isDone(); };
     co_await WaitUntil(std::move(unloaded));
     State().unloadingScenes.erase(scene.handle());

@@ -107,3 +107,13 @@ TEST_F(ContentHandleTest, CompletionIsTheMeanOfFetchesAndTheBuildStepAndTheDownl
     EXPECT_FLOAT_EQ(nothingDone.Percent(), 1.0f);
     EXPECT_FLOAT_EQ(nothingYet.Percent(), 0.0f);
 }
+
+TEST_F(ContentHandleTest, AnUntypedHandleGivesItsTypedViewBackOnlyForItsOwnResultType) {
+    const ContentHandle untyped = handle;
+    operation->SetResult(4);
+    operation->Succeed();
+    EXPECT_EQ(ContentHandleOf<int>(untyped).Result(), 4);
+    EXPECT_EQ(ContentHandleOf<int>(untyped), handle);
+    EXPECT_THROW(ContentHandleOf<bool>{untyped}, Engine::InvalidCastException);
+    EXPECT_FALSE(ContentHandleOf<bool>(ContentHandle()).IsValid());
+}

@@ -1,4 +1,5 @@
 #include "engine/assets/JsonFile.h"
+#include "engine/content/ContentBundleFile.h"
 #include "engine/content/ContentCatalog.h"
 #include "engine/content/ContentHash.h"
 #include "engine/content/ContentPacker.h"
@@ -80,4 +81,20 @@ TEST(ContentCatalog, MalformedCatalogsNameTheFaultyValue) {
             EXPECT_EQ(error.File(), "catalog.json");
         }
     }
+}
+
+TEST(ContentBundleFile, PackedPathsMustStayInsideTheAssetsFolder) {
+    for (const char* path : {"../secret.asset.json", "/etc/passwd", "Gameplay/../../x.json", "a/./b.json"}) {
+        const std::string text = std::string(R"({"bundle": "art", "files": [{"path": ")") + path +
+                                 R"(", "document": {}}]})";
+        try {
+            ContentBundleFile::Parse(text, "art.bundle");
+            ADD_FAILURE() << path;
+        } catch (const Engine::JsonException& error) {
+            EXPECT_EQ(error.Path(), "/files/0/path") << path;
+        }
+    }
+    EXPECT_EQ(ContentBundleFile::Parse(R"({"bundle": "art", "files": [{"path": "a/b.json", "document": {}}]})", "x")
+                  .files.size(),
+              1u);
 }
