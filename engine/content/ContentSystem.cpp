@@ -81,6 +81,12 @@ Task<void> FetchAll(std::shared_ptr<ContentOperation> operation, Locations bundl
         }
 }
 
+// A download file of its own for each fetch, so fetches running at once never share one.
+std::filesystem::path DownloadFile(const std::string& name) {
+    static int serial = 0;
+    return State().Options().catalogFolder / (name + "." + std::to_string(++serial) + ".tmp");
+}
+
 // One small file from the remote folder, as text.
 Task<std::string> FetchText(std::string url, std::filesystem::path temporary) {
     std::error_code error;
@@ -115,8 +121,7 @@ Task<void> InitializeWork(std::shared_ptr<ContentOperationOf<bool>> operation) {
 Task<void> CheckForUpdatesWork(std::shared_ptr<ContentOperationOf<std::vector<std::string>>> operation) {
     State().EnsureInitialized();
     const ContentOptions options = State().Options();
-    std::string remote = co_await FetchText(options.remoteBaseUrl + "/catalog.hash",
-                                            options.catalogFolder / "catalog.hash.download");
+    std::string remote = co_await FetchText(options.remoteBaseUrl + "/catalog.hash", DownloadFile("catalog.hash"));
     remote = Trimmed(std::move(remote));
     std::vector<std::string> changed;
     for (const ContentCatalog& catalog : State().Catalogs())
@@ -160,7 +165,7 @@ Task<void> UpdateCatalogsWork(std::shared_ptr<ContentOperationOf<std::vector<std
         CatalogIndex(id);
         const ContentOptions options = State().Options();
         const std::string url = options.remoteBaseUrl + "/catalog.json";
-        std::string text = co_await FetchText(url, options.catalogFolder / (id + ".json.download"));
+        std::string text = co_await FetchText(url, DownloadFile(id + ".json"));
         ContentCatalog catalog = ParseRemoteCatalog(text, url, id);
         AtomicFile::Write(options.catalogFolder / (id + ".json"), text);
         State().ReplaceCatalog(CatalogIndex(id), std::move(catalog));
