@@ -1,15 +1,13 @@
 #pragma once
 
 #include "engine/core/EngineRuntime.h"
-#include "engine/tasks/TaskScheduler.h"
 #include "packages/addressable-assets/Runtime/Logging/AddressableDownloadStatistic.h"
 #include "packages/addressable-assets/Runtime/Logging/IAddressableLogger.h"
+#include "tests/engine/tasks/TaskTest.h"
 
 #include <gtest/gtest.h>
 
-#include <exception>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -38,23 +36,12 @@ public:
     std::vector<double> times;
 };
 
-// A fresh engine on a manual clock; unobserved failures are collected.
-class AddressableTest : public ::testing::Test {
+// A fresh engine on a manual clock (unobserved failures collected) and a recording content logger.
+class AddressableTest : public TaskTest {
 protected:
-    AddressableTest() {
-        Engine::TaskScheduler::SetUnobservedExceptionHandler(
-            [this](std::exception_ptr exception) { unobserved.push_back(exception); });
-    }
-    ~AddressableTest() override {
-        runtime.reset();
-        Engine::TaskScheduler::SetUnobservedExceptionHandler(nullptr);
-    }
-
     void Frames(int count, double delta = 0.1) { runtime->RunFrames(count, delta); }
 
-    std::optional<Engine::EngineRuntime> runtime{std::in_place};
     std::shared_ptr<RecordingLogger> logger = std::make_shared<RecordingLogger>();
-    std::vector<std::exception_ptr> unobserved;
 };
 
 } // namespace AddressableTests

@@ -1,14 +1,18 @@
 #include "engine/assets/AssetDatabase.h"
+#include "engine/content/ContentInvalidKeyException.h"
 #include "engine/assets/ObjectTemplate.h"
 #include "engine/core/EngineRuntime.h"
 #include "engine/core/Exceptions.h"
 #include "engine/di/DiContainer.h"
 #include "engine/rendering/Sprite.h"
+#include "engine/tasks/TaskHandle.h"
 #include "packages/addressable-assets/Runtime/AddressableInstaller.h"
 #include "packages/addressable-assets/Runtime/Client/AddressableExceptionInterpreter.h"
 #include "packages/addressable-assets/Runtime/Client/IAddressableClient.h"
 #include "packages/addressable-assets/Runtime/RegisterAddressableTypes.h"
 #include "packages/addressable-assets/Runtime/Settings/AddressableSettings.h"
+#include "tests/packages/addressable-assets/AddressableTest.h"
+#include "tests/packages/addressable-assets/ScriptedRequest.h"
 
 #include <gtest/gtest.h>
 
@@ -70,4 +74,19 @@ TEST(AddressableInstaller, BindsTheSettingsTheInterpreterAndOneClientFromItsChil
     auto client = container->Resolve<std::shared_ptr<IAddressableClient>>();
     ASSERT_NE(client, nullptr);
     EXPECT_EQ(container->Resolve<std::shared_ptr<IAddressableClient>>(), client);
+}
+
+TEST(AddressableInstaller, TheClientWritesThroughTheLoggerBoundBeforeIt) {
+    Engine::EngineRuntime runtime;
+    auto logger = std::make_shared<AddressableTests::RecordingLogger>();
+    auto container = Engine::DI::DiContainer::Create();
+    container->Bind<Kelmora::AddressableAssets::Logging::IAddressableLogger>().FromInstance(logger).AsSingle();
+    container->Install<AddressableInstaller>(std::make_shared<AddressableSettings>());
+    auto client = container->Resolve<std::shared_ptr<IAddressableClient>>();
+    auto request = std::make_shared<AddressableTests::ScriptedRequest>(std::vector<AddressableTests::ScriptedRequest::Attempt>{
+        {0, std::make_exception_ptr(Engine::Content::ContentInvalidKeyException("Nope"))}});
+    Engine::TaskHandle<bool> run(client->RequestAsync<bool>(request, {}));
+    ASSERT_TRUE(run.IsFaulted());
+    ASSERT_EQ(logger->lines.size(), 2u);
+    EXPECT_EQ(logger->lines[1].rfind("Необрабатываемая ошибка! ", 0), 0u);
 }
