@@ -7,6 +7,8 @@
 #include "engine/assets/AssetTypes.h"
 #include "engine/assets/ProjectSettings.h"
 #include "engine/camera/Screen.h"
+#include "engine/content/ContentOptions.h"
+#include "engine/content/ContentSystem.h"
 #include "engine/core/Application.h"
 #include "engine/core/EngineRuntime.h"
 #include "engine/core/Exceptions.h"
@@ -101,6 +103,10 @@ int Boot(const ArenaOptions& options) {
     Engine::Screen::SetResolution(settings->screenWidth, settings->screenHeight);
     Engine::AssetDatabase::SetMain(database);
     Engine::SceneManager::AddSceneSource(std::make_shared<Engine::AssetSceneSource>(database));
+    Engine::Content::ContentOptions content = Engine::Content::ContentOptions::Defaults(options.assets);
+    if (options.contentUrl)
+        content.remoteBaseUrl = *options.contentUrl;
+    Engine::Content::ContentSystem::Configure(std::move(content));
     Engine::DI::Contexts::Attach();
 
     if (!Engine::SceneManager::HasScene(settings->firstScene))

@@ -35,6 +35,15 @@ double ParseSeconds(const std::string& option, const std::string& text) {
     return value;
 }
 
+std::string ParseContentUrl(const std::string& option, std::string url) {
+    const bool known = url.rfind("http://", 0) == 0 || url.rfind("https://", 0) == 0 || url.rfind("file://", 0) == 0;
+    while (url.size() > 8 && url.back() == '/')
+        url.pop_back();
+    if (!known || url.find("://") + 3 == url.size())
+        throw Engine::ArgumentException(option + " needs an http, https or file URL, not '" + url + "'");
+    return url;
+}
+
 } // namespace
 
 ArenaOptions ArenaOptions::Parse(const std::vector<std::string>& args, const Environment& environment) {
@@ -69,6 +78,8 @@ ArenaOptions ArenaOptions::Parse(const std::vector<std::string>& args, const Env
             options.frames = ParseCount(option, value(), 0);
         } else if (option == "--seconds") {
             options.seconds = ParseSeconds(option, value());
+        } else if (option == "--content-url") {
+            options.contentUrl = ParseContentUrl(option, value());
         } else if (option == "--fps") {
             options.fps = ParseCount(option, value(), 0);
         } else {
@@ -101,6 +112,8 @@ std::string ArenaOptions::Usage() {
            "  --seconds S      run S seconds of real time, then exit\n"
            "                   (default for both: until the game quits)\n"
            "  --fps N          at most N frames per second (default: 60; 0: no limit)\n"
+           "  --content-url U  where the remote content is served (default: the file:// URL of\n"
+           "                   <assets>/Content/Remote)\n"
            "  --help           show this text\n";
 }
 

@@ -21,6 +21,9 @@ public:
     std::optional<double> seconds;
     // Frames per second at most; 0 runs frames back to back.
     int fps = 60;
+    // Base URL of the remote content folder (http, https or file), without a trailing '/'; the
+    // file:// URL of <assets>/Content/Remote when not given.
+    std::optional<std::string> contentUrl;
     bool help = false;
 
     // Throws Engine::ArgumentException with a line for the user. `environment` reads variables

@@ -78,7 +78,13 @@ std::shared_ptr<Object> AssetDatabase::LoadNormalized(const std::string& path) {
     if (auto it = cache_.find(path); it != cache_.end())
         return it->second.asset;
     const std::string display = DisplayPath(path);
-    Json document = JsonFile::Read(root_ / path, display);
+    Json document;
+    if (auto mounted = mounted_.find(path); mounted != mounted_.end())
+        document = mounted->second;
+    else if (fallback_)
+        return fallback_->LoadNormalized(path);
+    else
+        document = JsonFile::Read(root_ / path, display);
     AssetReader reader(display, this);
     std::string guid;
     if (document.is_object() && document.contains("guid")) {
@@ -122,6 +128,11 @@ std::shared_ptr<Object> AssetDatabase::LoadByGuid(const std::string& guid) {
     for (const auto& [path, entry] : cache_)
         if (!guid.empty() && entry.guid == guid)
             return entry.asset;
+    for (const auto& [path, document] : mounted_)
+        if (!guid.empty() && document.is_object() && document.contains("guid") && document["guid"] == guid)
+            return LoadNormalized(path);
+    if (fallback_)
+        return fallback_->LoadByGuid(guid);
     auto it = guidIndex_.find(guid);
     if (it == guidIndex_.end()) {
         BuildGuidIndex();
@@ -131,6 +142,22 @@ std::shared_ptr<Object> AssetDatabase::LoadByGuid(const std::string& guid) {
         throw FileNotFoundException(
             "No asset under '" + root_.generic_string() + "' has the GUID '" + guid + "'.", guid);
     return LoadNormalized(it->second);
+}
+
+void AssetDatabase::Mount(const std::string& path, Json document) {
+    const std::string normal = Normalize(path);
+    cache_.erase(normal);
+    mounted_[normal] = std::move(document);
+}
+
+void AssetDatabase::Unmount(const std::string& path) {
+    const std::string normal = Normalize(path);
+    cache_.erase(normal);
+    mounted_.erase(normal);
+}
+
+void AssetDatabase::SetFallback(std::shared_ptr<AssetDatabase> fallback) {
+    fallback_ = std::move(fallback);
 }
 
 void AssetDatabase::BuildGuidIndex() {

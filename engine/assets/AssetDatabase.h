@@ -56,6 +56,15 @@ public:
     // Drops cached assets that nothing else holds.
     void UnloadUnusedAssets();
 
+    // Documents held in memory in place of files (the content system's loaded bundles): a mounted
+    // document is read instead of the file at its path, and its "guid" is found by LoadByGuid. Unmount
+    // forgets the document and the asset made from it.
+    void Mount(const std::string& path, Json document);
+    void Unmount(const std::string& path);
+    // Paths that are neither mounted nor cached here load from `fallback` (sharing its assets) instead
+    // of from this database's folder; so do GUIDs no mounted document has.
+    void SetFallback(std::shared_ptr<AssetDatabase> fallback);
+
     // The scene file for a scene name: "<name>.scene.json" anywhere under Scenes/. Throws JsonException
     // when two files share the name.
     std::optional<std::string> FindScene(const std::string& sceneName) const;
@@ -94,6 +103,8 @@ private:
     std::filesystem::path root_;
     std::map<std::string, Entry> cache_;
     std::map<std::string, std::string> guidIndex_; // guid -> path
+    std::map<std::string, Json> mounted_;
+    std::shared_ptr<AssetDatabase> fallback_;
 };
 
 template <class T>

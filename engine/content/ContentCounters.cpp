@@ -1,0 +1,10 @@
+#include "engine/content/ContentCounters.h"
+
+namespace Engine::Content {
+
+ContentCounters& ContentCounters::Mutable() {
+    static ContentCounters counters;
+    return counters;
+}
+
+} // namespace Engine::Content

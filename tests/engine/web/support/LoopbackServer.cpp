@@ -1,0 +1,49 @@
+#include "tests/engine/web/support/LoopbackServer.h"
+
+#include <httplib.h>
+
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+namespace TestSupport {
+
+LoopbackServer::LoopbackServer(std::filesystem::path folder)
+    : folder_(std::move(folder)), server_(std::make_unique<httplib::Server>()) {
+    // One request per connection, so stopping never waits for an idle keep-alive connection.
+    server_->set_keep_alive_max_count(1);
+    server_->Get(".*", [this](const httplib::Request& request, httplib::Response& response) {
+        ++requests_;
+        if (const int status = failStatus_; status != 0) {
+            response.status = status;
+            response.set_content("failing on purpose", "text/plain");
+            return;
+        }
+        const std::filesystem::path relative = std::filesystem::path(request.path).relative_path().lexically_normal();
+        std::ifstream in(folder_ / relative, std::ios::binary);
+        if (relative.empty() || *relative.begin() == ".." || !in) {
+            response.status = 404;
+            return;
+        }
+        std::ostringstream body;
+        body << in.rdbuf();
+        response.set_content(body.str(), "application/octet-stream");
+    });
+    port_ = server_->bind_to_any_port("127.0.0.1");
+    if (port_ <= 0)
+        throw std::runtime_error("the loopback server could not bind a port");
+    thread_ = std::thread([this] { server_->listen_after_bind(); });
+    while (!server_->is_running())
+        std::this_thread::yield();
+}
+
+LoopbackServer::~LoopbackServer() {
+    server_->stop();
+    thread_.join();
+}
+
+std::string LoopbackServer::BaseUrl() const {
+    return "http://127.0.0.1:" + std::to_string(port_);
+}
+
+} // namespace TestSupport
