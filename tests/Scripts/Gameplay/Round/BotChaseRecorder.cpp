@@ -44,10 +44,10 @@ std::string BotChaseRecorder::Figures::ToString() const {
     char text[512];
     std::snprintf(text, sizeof text,
                   "bot-time %.1f s; chasing own members %.1f %% (longest run %.2f s, %s); chasing another "
-                  "crowd's units %.1f %% (longest run %.2f s, %s); slowest turn back into the zone %.2f s (%s); "
-                  "bots' members %d -> %d",
+                  "crowd's units %.1f %% (longest run %.2f s, %s); %d times outside the zone, slowest turn back %.2f s "
+                  "(%s); bots' members %d -> %d",
                   botSeconds, 100.0 * OwnShare(), longestOwnRun, longestOwnBot.c_str(), 100.0 * ForeignShare(),
-                  longestForeignRun, longestForeignBot.c_str(), slowestReturn, slowestReturnBot.c_str(),
+                  longestForeignRun, longestForeignBot.c_str(), outsideEpisodes, slowestReturn, slowestReturnBot.c_str(),
                   membersAtStart, membersAtEnd);
     return text;
 }
@@ -128,6 +128,7 @@ void BotChaseRecorder::SampleZone(Watched& entry, double deltaSeconds) {
         return;
     }
     if (!entry.outside) {
+        ++figures.outsideEpisodes;
         entry.outside = true;
         entry.outsideFor = 0.0;
         entry.headingBack = false;

@@ -31,6 +31,7 @@ public:
         // The longest time a bot stood outside the zone without moving toward its centre.
         double slowestReturn = 0.0;
         std::string slowestReturnBot;
+        int outsideEpisodes = 0;
         int membersAtStart = -1;
         int membersAtEnd = -1;
 
