@@ -80,8 +80,7 @@ public:
     // Lists: the variable holds `list` itself rather than a copy, as a variable of a reference-typed list
     // does, so whoever refills that list later changes the variable's value too; a later SetValue gives
     // the variable a list of its own again (the shared one is left alone). Null is refused.
-    void Share(std::shared_ptr<T> list)
-    requires std::is_same_v<T, std::vector<Ref<GameObject>>> {
+    void Share(std::shared_ptr<T> list) requires std::is_same_v<T, std::vector<Ref<GameObject>>> {
         if (!list)
             throw ArgumentNullException("list");
         value_ = std::move(list);

@@ -24,8 +24,8 @@ namespace Engine {
 //
 // stops the walk within 0.2 s of the target's loss. The interval counts scaled game time
 // (Time::deltaTime) on the ticks that find a later child running, from the node's start, so checks stand
-// still at time scale 0. A negative or non-finite literal interval is refused when the graph loads. Succeeds when
-// the last child succeeds (at once without children); ending or aborting it aborts the running child.
+// still at time scale 0. A negative or non-finite literal interval is refused when the graph loads. Succeeds
+// when the last child succeeds (at once without children); ending or aborting it aborts the running child.
 class ReactiveSequenceComposite final : public Node {
 public:
     static void Describe(NodeDescription<ReactiveSequenceComposite>& node);

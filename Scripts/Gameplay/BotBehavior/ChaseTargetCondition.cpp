@@ -32,7 +32,8 @@ void ChaseTargetCondition::Validate() const {
 bool ChaseTargetCondition::IsTrue() const {
     const Game::Gameplay::CrowdLeaderBot* bot = Self.Value().Get();
     if (bot == nullptr) {
-        Game::Gameplay::BotBehavior::ReportMissingSensor(*this, "Self", "CrowdLeaderBot", missingSensorReported);
+        Game::Gameplay::BotBehavior::ReportMissingSensor(*this, "Self", "CrowdLeaderBot",
+                                                         missingSensorReported);
         return false;
     }
     const Engine::GameObject* target = Target.Value().Get();

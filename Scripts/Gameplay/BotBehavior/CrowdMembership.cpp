@@ -8,7 +8,8 @@
 namespace Game::Gameplay::BotBehavior {
 
 CrowdLeader* CrowdOf(const Engine::GameObject& object) {
-    if (const CrowdUnit* unit = object.GetComponent<CrowdUnit>(); unit != nullptr && unit->Leader() != nullptr)
+    if (const CrowdUnit* unit = object.GetComponent<CrowdUnit>();
+        unit != nullptr && unit->Leader() != nullptr)
         return unit->Leader();
     CrowdLeader* leader = object.GetComponent<CrowdLeader>();
     return leader != nullptr && leader->enabled() ? leader : nullptr;

@@ -30,7 +30,8 @@ Engine::Node::Status DetectEnemiesAction::OnUpdate() {
     const std::vector<Engine::Ref<Engine::GameObject>>& found = detector->GetDetectedEnemies();
     // A bound variable takes the detector's list object itself, so it follows every later detection.
     std::shared_ptr<Engine::BlackboardVariable<std::vector<Engine::Ref<Engine::GameObject>>>> variable;
-    if (Enemies.IsBound() && blackboard() != nullptr && blackboard()->GetVariable(Enemies.VariableName(), variable))
+    if (Enemies.IsBound() && blackboard() != nullptr &&
+        blackboard()->GetVariable(Enemies.VariableName(), variable))
         variable->Share(detector->EnemiesList());
     else
         Enemies.SetValue(found);

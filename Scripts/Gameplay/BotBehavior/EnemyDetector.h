@@ -45,7 +45,9 @@ public:
     // Refills and returns the detector's own list (the same object on every call).
     const std::vector<Engine::Ref<Engine::GameObject>>& GetDetectedEnemies();
     // That list object itself, for holders that follow its refills ("Detect Enemies" stores it).
-    const std::shared_ptr<std::vector<Engine::Ref<Engine::GameObject>>>& EnemiesList() const { return enemies; }
+    const std::shared_ptr<std::vector<Engine::Ref<Engine::GameObject>>>& EnemiesList() const {
+        return enemies;
+    }
     // The nearest entry (squared distance, all three axes; the first in list order on ties) inside the
     // zone that is a member of a crowd of lower Level than the bot's, or an enabled leader of lower
     // Level; null when there is none.

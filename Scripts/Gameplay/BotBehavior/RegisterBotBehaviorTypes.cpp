@@ -22,10 +22,9 @@ void RegisterBotBehaviorTypes() {
     Engine::RegisterBehaviorTypes();
     // The sensors first: the nodes' component fields look their types up when they are described.
     Engine::TypeRegistry::Register<EnemyDetector, NeutralUnitDetector, AvoidanceResolver>();
-    Engine::BehaviorNodeRegistry::Register<CalculateAvoidanceAction, DetectEnemiesAction,
-                                           DetectStrongerEnemyAction, DetectWeakerEnemyAction,
-                                           SelectNeutralTargetAction, SetRandomPositionAction, NoteCrowdAction,
-                                           ChaseTargetCondition>();
+    Engine::BehaviorNodeRegistry::Register<
+        CalculateAvoidanceAction, DetectEnemiesAction, DetectStrongerEnemyAction, DetectWeakerEnemyAction,
+        SelectNeutralTargetAction, SetRandomPositionAction, NoteCrowdAction, ChaseTargetCondition>();
 }
 
 } // namespace Game::Gameplay::BotBehavior

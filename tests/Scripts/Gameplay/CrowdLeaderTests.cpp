@@ -287,13 +287,21 @@ TEST(CrowdLeader, TheBoostWaitIsTheDurationInThousandthsComputedInSinglePrecisio
         float duration;
         std::optional<int> milliseconds;
     } cases[] = {
-        {0.01f, 10},          {5.0f, 5000},     {0.0f, 0},    {0.0015f, 1},        {-0.0005f, 0},
-        {0.3f, 300},          {1.1f, 1100},     {-1.0f, {}},  {-0.001f, {}},       {1.0e9f, INT_MAX},
-        {std::numeric_limits<float>::infinity(), INT_MAX},    {std::numeric_limits<float>::quiet_NaN(), {}},
+        {0.01f, 10},
+        {5.0f, 5000},
+        {0.0f, 0},
+        {0.0015f, 1},
+        {-0.0005f, 0},
+        {0.3f, 300},
+        {1.1f, 1100},
+        {-1.0f, {}},
+        {-0.001f, {}},
+        {1.0e9f, INT_MAX},
+        {std::numeric_limits<float>::infinity(), INT_MAX},
+        {std::numeric_limits<float>::quiet_NaN(), {}},
     };
     for (const auto& entry : cases)
-        EXPECT_EQ(CrowdLeader::BoostWaitMilliseconds(entry.duration), entry.milliseconds)
-            << entry.duration;
+        EXPECT_EQ(CrowdLeader::BoostWaitMilliseconds(entry.duration), entry.milliseconds) << entry.duration;
 }
 
 TEST_F(CrowdLeaderTest, ABoostWaitEndsQuietlyWhenTheLeaderIsDestroyed) {

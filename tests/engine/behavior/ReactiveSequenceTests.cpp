@@ -21,9 +21,9 @@ std::string Graph(float interval, int walkTicks = 100, const std::string& extraG
     Json children = Json::array({guard});
     if (!extraGuard.empty())
         children.push_back(Json::parse(extraGuard));
-    children.push_back({{"type", "Probe"},
-                        {"fields",
-                         {{"Starts", {{"variable", "a.starts"}}}, {"Updates", {{"variable", "a.updates"}}}}}});
+    children.push_back(
+        {{"type", "Probe"},
+         {"fields", {{"Starts", {{"variable", "a.starts"}}}, {"Updates", {{"variable", "a.updates"}}}}}});
     children.push_back({{"type", "Probe"},
                         {"name", "walk"},
                         {"fields",
@@ -32,11 +32,14 @@ std::string Graph(float interval, int walkTicks = 100, const std::string& extraG
                           {"Updates", {{"variable", "walk.updates"}}},
                           {"Ends", {{"variable", "walk.ends"}}}}}});
     Json variables = Json::array({{{"name", "Go"}, {"type", "bool"}, {"value", true}}});
-    for (const char* name : {"a.starts", "a.updates", "walk.starts", "walk.updates", "walk.ends", "slow.updates"})
+    for (const char* name :
+         {"a.starts", "a.updates", "walk.starts", "walk.updates", "walk.ends", "slow.updates"})
         variables.push_back({{"name", name}, {"type", "int"}});
-    return Json{{"repeat", false},
-                {"variables", variables},
-                {"root", {{"type", "ReactiveSequence"}, {"fields", {{"Interval", interval}}}, {"children", children}}}}
+    return Json{
+        {"repeat", false},
+        {"variables", variables},
+        {"root",
+         {{"type", "ReactiveSequence"}, {"fields", {{"Interval", interval}}}, {"children", children}}}}
         .dump();
 }
 
@@ -128,8 +131,9 @@ TEST_F(ReactiveSequence, AFailingChildFailsItAndAnEmptyOneSucceeds) {
 TEST(ReactiveSequenceFile, ANegativeIntervalIsRefusedWhenTheGraphLoads) {
     RegisterTestTypes();
     for (const char* interval : {"-0.1", "-5"}) {
-        const std::string text = std::string(R"({"root": {"type": "ReactiveSequence", "fields": {"Interval": )") +
-                                 interval + "}}}";
+        const std::string text =
+            std::string(R"({"root": {"type": "ReactiveSequence", "fields": {"Interval": )") + interval +
+            "}}}";
         try {
             BehaviorGraph::FromJson(Json::parse(text), "Behavior/Bad.asset.json");
             ADD_FAILURE() << "accepted " << interval;

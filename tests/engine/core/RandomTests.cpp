@@ -38,14 +38,14 @@ TEST_F(RandomStream, ASeedGivesTheSameSequenceAsTheWrittenOutArithmetic) {
     EXPECT_EQ(Draw(4, Random::NextUInt),
               (std::vector<std::uint32_t>{1776835114u, 4165204688u, 17111135u, 2317295270u}));
     Random::InitState(42);
-    EXPECT_EQ(Draw(4, Random::value),
-              (std::vector<float>{0.4137016832828522f, 0.9697872996330261f, 0.003983974922448397f,
-                                  0.5395373702049255f}));
+    EXPECT_EQ(Draw(4, Random::value), (std::vector<float>{0.4137016832828522f, 0.9697872996330261f,
+                                                          0.003983974922448397f, 0.5395373702049255f}));
     Random::InitState(7);
     EXPECT_EQ(Draw(3, [] { return Random::Range(-3.5f, 10.0f); }),
               (std::vector<float>{2.1612319946289062f, 1.3855786323547363f, 5.907012939453125f}));
     Random::InitState(7);
-    EXPECT_EQ(Draw(8, [] { return Random::Range(0, 10); }), (std::vector<std::int32_t>{9, 4, 2, 0, 6, 1, 8, 4}));
+    EXPECT_EQ(Draw(8, [] { return Random::Range(0, 10); }),
+              (std::vector<std::int32_t>{9, 4, 2, 0, 6, 1, 8, 4}));
     EXPECT_EQ(Draw(4, [] { return Random::Range(5, -5); }), (std::vector<std::int32_t>{3, 4, 2, -1}));
     Random::InitState(0);
     EXPECT_EQ(Draw(2, Random::NextUInt), (std::vector<std::uint32_t>{3737715805u, 2584255861u}));
@@ -74,7 +74,8 @@ TEST_F(RandomStream, GetStateAndSetStateResumeWhereTheStreamStood) {
     Random::SetState(Random::State{});
     const std::vector<std::uint32_t> fromZero = Draw(4, Random::NextUInt);
     Random::InitState(Random::DefaultSeed);
-    EXPECT_EQ(Draw(4, Random::NextUInt), fromZero) << "an all-zero state would be stuck: default seed instead";
+    EXPECT_EQ(Draw(4, Random::NextUInt), fromZero)
+        << "an all-zero state would be stuck: default seed instead";
 }
 
 TEST_F(RandomStream, EveryEngineRuntimeStartsFromTheDefaultSeed) {
@@ -110,10 +111,7 @@ TEST_F(RandomStream, IntegerRangesReachEveryValueAndNoOther) {
         std::int32_t max;
         std::set<std::int32_t> reached;
     } cases[] = {
-        {0, 10, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}},
-        {-3, 2, {-3, -2, -1, 0, 1}},
-        {5, 6, {5}},
-        {7, 7, {7}},
+        {0, 10, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}},     {-3, 2, {-3, -2, -1, 0, 1}}, {5, 6, {5}}, {7, 7, {7}},
         {5, -5, {-4, -3, -2, -1, 0, 1, 2, 3, 4, 5}},
     };
     Random::InitState(11);

@@ -13,8 +13,8 @@ namespace {
 
 // "data_X.dat.tmp": a save stopped between writing its temporary file and the rename.
 const std::string& LeftoverSuffix() {
-    static const std::string suffix =
-        std::string(PersistentStorageManager::fileExtension) + std::string(PersistentStorageManager::temporaryExtension);
+    static const std::string suffix = std::string(PersistentStorageManager::fileExtension) +
+                                      std::string(PersistentStorageManager::temporaryExtension);
     return suffix;
 }
 

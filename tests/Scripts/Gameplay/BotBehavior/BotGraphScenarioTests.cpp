@@ -4,9 +4,9 @@
 
 #include "engine/behavior/BehaviorGraphAgent.h"
 #include "engine/behavior/NavigateToTargetAction.h"
-#include "engine/core/Object.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math/Vector3.h"
+#include "engine/core/Object.h"
 
 #include <gtest/gtest.h>
 
@@ -53,7 +53,8 @@ protected:
     }
     // Runs until the bot chases `target`; fails the test when it never does within 3 s.
     void UntilChasing(const CrowdLeaderBot& bot, const Engine::GameObject& target) {
-        ASSERT_TRUE(RunUntil(3.0f, [&] { return Chased(bot) == &target; })) << "never chased " << target.name();
+        ASSERT_TRUE(RunUntil(3.0f, [&] { return Chased(bot) == &target; }))
+            << "never chased " << target.name();
     }
     // Whether the bot stops chasing `target` within `seconds`.
     bool StopsChasingWithin(float seconds, const CrowdLeaderBot& bot, const Engine::GameObject& target) {

@@ -59,7 +59,7 @@ protected:
         const Engine::ObjectTemplate player(Engine::Json::parse(R"({"objects": [
             {"id": 1, "name": "Player", "components": [
               {"type": "Game.Gameplay.CrowdLeaderPlayer", "id": 2, "fields": {"speed": 6, "OnUnitAdd": )" +
-                                                                 calls + R"(}},
+                                                                calls + R"(}},
               {"type": "PlayerUnitAddTests.JoinedUnits", "id": 3}]},
             {"id": 7, "name": "Marker", "parent": 1, "active": false}]})"),
                                             "Player.prefab.json");

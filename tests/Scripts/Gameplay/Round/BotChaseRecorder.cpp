@@ -28,7 +28,8 @@ const Engine::NavigateToTargetAction* RunningChase(const Engine::Node* node) {
 
 // The crowd an object belongs to: a member's leader, or an enabled leader itself; null when free.
 CrowdLeader* CrowdOf(const Engine::GameObject& object) {
-    if (const CrowdUnit* unit = object.GetComponent<CrowdUnit>(); unit != nullptr && unit->Leader() != nullptr)
+    if (const CrowdUnit* unit = object.GetComponent<CrowdUnit>();
+        unit != nullptr && unit->Leader() != nullptr)
         return unit->Leader();
     CrowdLeader* leader = object.GetComponent<CrowdLeader>();
     return leader != nullptr && leader->enabled() ? leader : nullptr;
@@ -42,13 +43,14 @@ bool Leads(const Game::Gameplay::CrowdLeaderBot* bot) {
 
 std::string BotChaseRecorder::Figures::ToString() const {
     char text[512];
-    std::snprintf(text, sizeof text,
-                  "bot-time %.1f s; chasing own members %.1f %% (longest run %.2f s, %s); chasing another "
-                  "crowd's units %.1f %% (longest run %.2f s, %s); %d times outside the zone, slowest turn back %.2f s "
-                  "(%s); bots' members %d -> %d",
-                  botSeconds, 100.0 * OwnShare(), longestOwnRun, longestOwnBot.c_str(), 100.0 * ForeignShare(),
-                  longestForeignRun, longestForeignBot.c_str(), outsideEpisodes, slowestReturn, slowestReturnBot.c_str(),
-                  membersAtStart, membersAtEnd);
+    std::snprintf(
+        text, sizeof text,
+        "bot-time %.1f s; chasing own members %.1f %% (longest run %.2f s, %s); chasing another "
+        "crowd's units %.1f %% (longest run %.2f s, %s); %d times outside the zone, slowest turn back %.2f s "
+        "(%s); bots' members %d -> %d",
+        botSeconds, 100.0 * OwnShare(), longestOwnRun, longestOwnBot.c_str(), 100.0 * ForeignShare(),
+        longestForeignRun, longestForeignBot.c_str(), outsideEpisodes, slowestReturn,
+        slowestReturnBot.c_str(), membersAtStart, membersAtEnd);
     return text;
 }
 

@@ -27,7 +27,8 @@ void GameplayRound::SetUp() {
     database = std::make_shared<Engine::AssetDatabase>(std::string(KELMORA_SOURCE_DIR) + "/assets");
     Engine::AssetDatabase::SetMain(database);
     Engine::SceneManager::AddSceneSource(std::make_shared<Engine::AssetSceneSource>(database));
-    settings = database->Load<Game::Gameplay::GameplaySettings>("Resources/Gameplay/GameplaySettings.asset.json");
+    settings =
+        database->Load<Game::Gameplay::GameplaySettings>("Resources/Gameplay/GameplaySettings.asset.json");
     InstallFirstSceneServices(settings, analytics, haptics, session.Token());
 
     // The headless content stand-in addresses a scene by its name.

@@ -42,7 +42,8 @@ protected:
     std::shared_ptr<Game::Gameplay::GameplaySettings> settings;
     std::string sceneName;
     std::shared_ptr<Engine::DI::DiContainer> container;
-    std::shared_ptr<RecordingAnalyticEventsSender> analytics = std::make_shared<RecordingAnalyticEventsSender>();
+    std::shared_ptr<RecordingAnalyticEventsSender> analytics =
+        std::make_shared<RecordingAnalyticEventsSender>();
     std::shared_ptr<RecordingHapticController> haptics = std::make_shared<RecordingHapticController>();
     Engine::CancellationTokenSource session;
     std::shared_ptr<Game::Gameplay::GameStateController> state;
