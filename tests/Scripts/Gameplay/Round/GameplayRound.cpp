@@ -4,6 +4,7 @@
 #include "tests/Scripts/Gameplay/ArenaScenario.h"
 
 #include "packages/common/Runtime/CommonTypes.h"
+#include "packages/common/Runtime/Extensions/LinqExtensions.h"
 
 #include "engine/assets/AssetSceneSource.h"
 #include "engine/core/Debug.h"
@@ -20,6 +21,9 @@ namespace GameplayTests {
 
 void GameplayRound::SetUp() {
     Engine::Debug::SetLogHandler(log);
+    // The spawners' picks come from the process-wide pick generator: every round starts it afresh, so a
+    // round plays the same whichever tests ran before it.
+    Kelmora::Common::Extensions::LinqExtensions::Random() = {};
     Kelmora::Common::CommonTypes::Register();
     Game::Gameplay::RegisterGameplayTypes();
     Engine::DI::Contexts::Attach();
