@@ -8,6 +8,7 @@
 #include "engine/behavior/BehaviorGraphAgent.h"
 #include "engine/behavior/BehaviorNodeRegistry.h"
 #include "engine/behavior/BehaviorNodeType.h"
+#include "engine/behavior/BlackboardVariable.h"
 #include "engine/behavior/Node.h"
 #include "engine/core/Exceptions.h"
 #include "engine/core/GameObject.h"
@@ -176,6 +177,74 @@ TEST_F(BotActionScenario, DetectEnemiesStoresWhatTheDetectorFound) {
     agent.Tick();
     EXPECT_EQ(agent.status(), Node::Status::Failure);
     EXPECT_TRUE(Read<std::vector<Ref<GameObject>>>("Enemies").empty());
+}
+
+TEST_F(BotActionScenario, DetectEnemiesStoresTheDetectorsListObjectItself) {
+    GameplayTests::TestLeader* other = SpawnCrowd(Vector3(6, 0, 0), 1, Vector3());
+    Frames(1);
+    auto* detector = bot->GetComponent<Game::Gameplay::BotBehavior::EnemyDetector>();
+
+    BehaviorGraphAgent& agent = Run(R"({"type": "6a8c5f46210715ec8e0209e6e941dc35",
+        "fields": {"EnemyDetector": {"variable": "Self"}, "Enemies": {"variable": "Enemies"}}})");
+    std::shared_ptr<Engine::BlackboardVariable<std::vector<Ref<GameObject>>>> variable;
+    ASSERT_TRUE(agent.GetVariable("Enemies", variable));
+    EXPECT_EQ(variable->ValueObject(), &detector->Enemies()) << "the same list object, not a copy";
+
+    // A detection made outside the graph shows through the variable.
+    other->transform().SetPosition(Vector3(40, 0, 0));
+    Frames(1);
+    detector->GetDetectedEnemies();
+    EXPECT_EQ(std::find(variable->Value().begin(), variable->Value().end(), &other->gameObject()),
+              variable->Value().end());
+    EXPECT_EQ(variable->Value(), detector->Enemies());
+}
+
+TEST_F(BotActionScenario, ChaseTargetHoldsOnlyForWhatTheBotCanStillTakeInTheCrowdNoted) {
+    // Note the target's crowd into Enemy, then ask whether the bot (Level 3) can still take it.
+    const std::string noteThenCheck = R"({"type": "Sequence", "children": [
+        {"type": "3f8ca4a29c8031bbbffb13e7bf954f5a",
+         "fields": {"Target": {"variable": "Target"}, "Crowd": {"variable": "Enemy"}}},
+        {"type": "a8122f34b42eecd3a4f21b17ea4dd74c", "fields": {"Self": {"variable": "Self"},
+         "Target": {"variable": "Target"}, "Crowd": {"variable": "Enemy"}}}]})";
+    CrowdUnit* free = SpawnUnit(Vector3(5, 0, 5));
+    CrowdUnit* big = SpawnUnit(Vector3(-5, 0, 5));
+    big->SetBig();
+    GameplayTests::TestLeader* weaker = SpawnCrowd(Vector3(8, 0, 0), 2, Vector3(8, 0, 2));
+    GameplayTests::TestLeader* equal = SpawnCrowd(Vector3(-8, 0, 0), 3, Vector3(-8, 0, 2));
+    GameplayTests::TestLeader* lone = SpawnLeader(Vector3(0, 0, 8));
+    Frames(1);
+    const struct {
+        const char* what;
+        GameObject* target;
+        Node::Status expected;
+    } cases[] = {
+        {"a free unit", &free->gameObject(), Node::Status::Success},
+        {"a big free unit heavier than the bot's Level", &big->gameObject(), Node::Status::Failure},
+        {"a member of a weaker crowd", &weaker->Units().front()->gameObject(), Node::Status::Success},
+        {"a member of a crowd as strong", &equal->Units().front()->gameObject(), Node::Status::Failure},
+        {"the bot's own member", &bot->Units().front()->gameObject(), Node::Status::Failure},
+        {"a weaker leader alone", &lone->gameObject(), Node::Status::Success},
+        {"nothing", nullptr, Node::Status::Failure},
+    };
+    for (const auto& c : cases) {
+        BehaviorGraphAgent& agent = *bot->Agent();
+        agent.SetGraph(SingleNodeGraph(Variables, noteThenCheck));
+        ASSERT_TRUE(agent.SetVariableValue("Target", Ref<GameObject>(c.target)));
+        agent.Tick();
+        EXPECT_EQ(agent.status(), c.expected) << c.what;
+    }
+
+    // A unit noted as free that has since joined a weaker crowd no longer holds: it changed hands.
+    BehaviorGraphAgent& agent = *bot->Agent();
+    agent.SetGraph(SingleNodeGraph(Variables, R"({"type": "a8122f34b42eecd3a4f21b17ea4dd74c",
+        "fields": {"Self": {"variable": "Self"}, "Target": {"variable": "Target"}}})"));
+    ASSERT_TRUE(agent.SetVariableValue("Target", Ref<GameObject>(&free->gameObject())));
+    agent.Tick();
+    EXPECT_EQ(agent.status(), Node::Status::Success);
+    weaker->AddUnit(*free);
+    agent.Restart();
+    agent.Tick();
+    EXPECT_EQ(agent.status(), Node::Status::Failure);
 }
 
 TEST_F(BotActionScenario, DetectWeakerEnemySetsTheWeakerCrowdAndClearsItWhenGone) {
