@@ -12,6 +12,7 @@ namespace Engine {
 GameObject::GameObject(std::string name) : Object(std::move(name)) {
     auto transform = std::unique_ptr<Transform>(new Transform());
     transform->gameObject_ = this;
+    transform->transform_ = transform.get();
     transform_ = transform.get();
     components_.push_back(std::move(transform));
 }
@@ -70,6 +71,7 @@ void GameObject::SetActive(bool active) {
 void GameObject::AttachComponent(std::unique_ptr<Component> component) {
     Component* attached = component.get();
     attached->gameObject_ = this;
+    attached->transform_ = transform_;
     components_.push_back(std::move(component));
     auto* behaviour = dynamic_cast<MonoBehaviour*>(attached);
     if (behaviour == nullptr)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/DowncastCache.h"
 #include "engine/core/Exceptions.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
@@ -108,7 +109,7 @@ T* GameObject::AddComponent(Args&&... args) {
 template <class T>
 T* GameObject::GetComponent() const {
     for (const auto& component : components_)
-        if (auto* found = dynamic_cast<T*>(component.get()))
+        if (auto* found = DowncastCache<T>::Cast(component.get()))
             return found;
     return nullptr;
 }
@@ -117,17 +118,20 @@ template <class T>
 std::vector<T*> GameObject::GetComponents() const {
     std::vector<T*> found;
     for (const auto& component : components_)
-        if (auto* match = dynamic_cast<T*>(component.get()))
+        if (auto* match = DowncastCache<T>::Cast(component.get()))
             found.push_back(match);
     return found;
 }
 
 template <class T>
 T* GameObject::GetComponentInChildren(bool includeInactive) const {
-    std::vector<const GameObject*> objects;
-    CollectHierarchy(objects, includeInactive);
-    for (const GameObject* object : objects)
-        if (T* found = object->GetComponent<T>())
+    // Depth first, the object before its children, as CollectHierarchy lists them; nothing allocated.
+    if (!includeInactive && !activeInHierarchy())
+        return nullptr;
+    if (T* found = GetComponent<T>())
+        return found;
+    for (const Transform* child : transform_->children_)
+        if (T* found = child->gameObject().GetComponentInChildren<T>(includeInactive))
             return found;
     return nullptr;
 }

@@ -12,8 +12,21 @@ namespace Engine {
 
 namespace {
 
+// A behaviour with the handle it had when registered: checked through the registry, no dynamic_cast.
+struct Entry {
+    MonoBehaviour* behaviour = nullptr;
+    ObjectHandle handle;
+
+    MonoBehaviour* Get() const {
+        return ObjectRegistry::Resolve(handle) == static_cast<Object*>(behaviour) ? behaviour : nullptr;
+    }
+};
+
 struct LifecycleState {
-    std::vector<Ref<MonoBehaviour>> behaviours; // creation order
+    std::vector<Entry> behaviours; // creation order
+    // Registered behaviours whose Start has not run yet, in creation order: the pending-starts pass
+    // walks only these.
+    std::vector<Entry> unstarted;
     int batchDepth = 0;
     std::vector<Ref<GameObject>> pendingActivation;
     std::vector<Ref<Object>> destroyQueue;
@@ -43,7 +56,9 @@ void AwakeningScope::Release() {
 }
 
 void ObjectLifecycle::RegisterBehaviour(MonoBehaviour* behaviour) {
-    State().behaviours.emplace_back(behaviour);
+    const Entry entry{behaviour, static_cast<Object*>(behaviour)->Handle()};
+    State().behaviours.push_back(entry);
+    State().unstarted.push_back(entry);
 }
 
 bool ObjectLifecycle::IsBatching() {
@@ -133,14 +148,31 @@ void ObjectLifecycle::ForEachBehaviour(F&& visit) {
         visit(behaviour);
     }
     if (sawDead)
-        behaviours.erase(std::remove(behaviours.begin(), behaviours.end(), nullptr), behaviours.end());
+        behaviours.erase(std::remove_if(behaviours.begin(), behaviours.end(),
+                                        [](const Entry& entry) { return entry.Get() == nullptr; }),
+                         behaviours.end());
 }
 
 void ObjectLifecycle::RunPendingStarts() {
-    ForEachBehaviour([](MonoBehaviour* b) {
-        if (!b->startCalled() && b->awakeCalled() && Runnable(b))
+    auto& unstarted = State().unstarted;
+    // The same visits, in the same order, as a pass over every behaviour: started ones never start
+    // again, so only those still waiting are walked. Behaviours registered during the pass wait for
+    // the next one; started and dead ones leave the list.
+    const std::size_t count = unstarted.size();
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        const Entry entry = unstarted[i];
+        MonoBehaviour* b = entry.Get();
+        if (b == nullptr || b->startCalled())
+            continue;
+        if (b->awakeCalled() && Runnable(b)) {
             b->RunStart();
-    });
+            continue;
+        }
+        unstarted[kept++] = entry;
+    }
+    unstarted.erase(unstarted.begin() + static_cast<std::ptrdiff_t>(kept),
+                    unstarted.begin() + static_cast<std::ptrdiff_t>(count));
 }
 
 void ObjectLifecycle::RunFixedUpdate() {
@@ -181,6 +213,7 @@ void ObjectLifecycle::BroadcastApplicationFocus(bool focused) {
 void ObjectLifecycle::Reset() {
     auto& state = State();
     state.behaviours.clear();
+    state.unstarted.clear();
     state.batchDepth = 0;
     state.pendingActivation.clear();
     state.destroyQueue.clear();

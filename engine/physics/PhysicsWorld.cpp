@@ -35,13 +35,14 @@ std::uint64_t CellKey(int x, int y, int z) {
            (static_cast<std::uint64_t>(y + CellLimit) << 21) | static_cast<std::uint64_t>(z + CellLimit);
 }
 
-std::uint64_t Mix(std::uint64_t key) {
-    key ^= key >> 33;
-    key *= 0xff51afd7ed558ccdULL;
-    key ^= key >> 33;
-    key *= 0xc4ceb9fe1a85ec53ULL;
-    key ^= key >> 33;
-    return key;
+// Bucket of a cell. Cells next to each other along z (the innermost walk over a collider's cells) take
+// neighbouring buckets, and so do the cells of colliders standing next to each other, so building and
+// reading the grid touch nearby memory; rows along x and y are spread by odd multipliers.
+std::uint64_t Place(std::uint64_t key) {
+    const std::uint64_t x = key >> 42;
+    const std::uint64_t y = (key >> 21) & 0x1FFFFFu;
+    const std::uint64_t z = key & 0x1FFFFFu;
+    return z + x * 0x9E3779B97F4A7C15ULL + y * 0xC2B2AE3D27D4EB4FULL;
 }
 
 std::uint64_t CellCount(const int (&lo)[3], const int (&hi)[3]) {
@@ -294,7 +295,7 @@ void PhysicsWorld::CellRange(const Bounds& box, int (&lo)[3], int (&hi)[3]) cons
 std::int64_t PhysicsWorld::FindCell(std::uint64_t key) const {
     if (buckets_.empty())
         return -1;
-    for (std::uint64_t at = Mix(key) & cellMask_;; at = (at + 1) & cellMask_) {
+    for (std::uint64_t at = Place(key) & cellMask_;; at = (at + 1) & cellMask_) {
         if (buckets_[at].key == key)
             return static_cast<std::int64_t>(at);
         if (buckets_[at].key == EmptyCell)
@@ -344,8 +345,14 @@ void PhysicsWorld::BuildGrid() {
     std::size_t capacity = 16;
     while (capacity < entries * 2)
         capacity *= 2;
+    if (capacity == buckets_.size()) {
+        // Same size as the last build: only the cells it used need clearing.
+        for (std::uint32_t at : touched_)
+            buckets_[at] = Bucket{};
+    } else {
+        buckets_.assign(capacity, Bucket{});
+    }
     cellMask_ = capacity - 1;
-    buckets_.assign(capacity, Bucket{});
     touched_.clear();
     proxyBuckets_.clear();
 
@@ -358,7 +365,7 @@ void PhysicsWorld::BuildGrid() {
             for (int y = proxy.cellMin[1]; y <= proxy.cellMax[1]; ++y)
                 for (int z = proxy.cellMin[2]; z <= proxy.cellMax[2]; ++z) {
                     const std::uint64_t key = CellKey(x, y, z);
-                    std::uint64_t at = Mix(key) & cellMask_;
+                    std::uint64_t at = Place(key) & cellMask_;
                     while (buckets_[at].key != EmptyCell && buckets_[at].key != key)
                         at = (at + 1) & cellMask_;
                     Bucket& bucket = buckets_[at];
@@ -483,10 +490,10 @@ void PhysicsWorld::FindPairs() {
         }
         for (const auto& [idB, slotB] : partners_) {
             const Proxy& b = proxies_[slotB];
+            // The hierarchy test first: a unit's trigger always overlaps the unit's own body.
             if (!MayMeet(a, b) || !BoxesMeet(a.lo, a.hi, b.lo, b.hi) ||
+                (a.root == b.root && SameHierarchy(*a.collider, *b.collider)) ||
                 !ShapeGeometry::Overlap(a.shape, b.shape))
-                continue;
-            if (a.root == b.root && SameHierarchy(*a.collider, *b.collider))
                 continue;
             Pair pair;
             pair.a = slotA;
