@@ -3,6 +3,8 @@
 #include "Scripts/Animations/AnimatorConstants.h"
 #include "Scripts/Gameplay/CrowdLeaderPlayer.h"
 
+#include "packages/common/Runtime/Extensions/LinqExtensions.h"
+
 #include "engine/assets/TypeDescription.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Exceptions.h"
@@ -11,20 +13,25 @@
 
 #include <bit>
 #include <cstdint>
-#include <random>
 #include <string>
 
 namespace Game::Gameplay {
 
 namespace {
 
-// A point drawn uniformly inside the unit sphere. One generator for the process, seeded once, so a run
-// of the application scatters its bots' crowds the same way every time.
+// A point drawn uniformly inside the unit sphere, from the random picks' process-wide generator: a run
+// of the application scatters its bots' crowds the same way every time, and restarting that generator
+// (a replay, a test) restarts the scatter too.
 Engine::Vector3 RandomInsideUnitSphere() {
-    static std::mt19937 generator(0x6b6c6d6fu);
-    std::uniform_real_distribution<float> coordinate(-1.0f, 1.0f);
+    auto coordinate = [] {
+        return static_cast<float>(Kelmora::Common::Extensions::LinqExtensions::Random().NextIndex(1u << 24)) /
+                   8388608.0f -
+               1.0f;
+    };
     for (;;) {
-        const Engine::Vector3 point(coordinate(generator), coordinate(generator), coordinate(generator));
+        const float x = coordinate();
+        const float y = coordinate();
+        const Engine::Vector3 point(x, y, coordinate());
         if (point.SqrMagnitude() <= 1.0f)
             return point;
     }

@@ -31,7 +31,7 @@ GameObject* GameObject::Create(std::string name, Scene scene) {
     auto object = std::unique_ptr<GameObject>(new GameObject(std::move(name)));
     GameObject* created = object.get();
     created->sceneHandle_ = data.handle;
-    data.objects.push_back(std::move(object));
+    data.Adopt(std::move(object));
     data.AddRoot(created);
     return created;
 }
@@ -172,7 +172,7 @@ void GameObject::MoveToScene(int sceneHandle) {
     const bool isRoot = transform_->parent() == nullptr;
     if (isRoot)
         from->RemoveRoot(this);
-    to->objects.push_back(from->Release(this));
+    to->Adopt(from->Release(this));
     sceneHandle_ = sceneHandle;
     if (isRoot)
         to->AddRoot(this);

@@ -82,6 +82,7 @@ protected:
     void DestroyNow() override;
 
 private:
+    friend struct SceneData;
     explicit GameObject(std::string name);
     void AttachComponent(std::unique_ptr<Component> component);
     void CollectHierarchy(std::vector<const GameObject*>& out, bool includeInactive) const;
@@ -94,6 +95,7 @@ private:
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true; // activeSelf of this object and every ancestor, kept up to date
     int sceneHandle_ = 0;
+    std::size_t sceneSlot_ = 0; // place in its scene's list of owned objects
 };
 
 template <class T, class... Args>

@@ -16,6 +16,8 @@ namespace {
 struct Entry {
     MonoBehaviour* behaviour = nullptr;
     ObjectHandle handle;
+    // Hooks the behaviour's class leaves empty, copied here so that their passes skip it unread.
+    std::uint8_t absent = 0;
 
     MonoBehaviour* Get() const {
         return ObjectRegistry::Resolve(handle) == static_cast<Object*>(behaviour) ? behaviour : nullptr;
@@ -133,10 +135,11 @@ bool ObjectLifecycle::Runnable(const MonoBehaviour* behaviour) {
 }
 
 template <class F>
-void ObjectLifecycle::ForEachBehaviour(F&& visit) {
+void ObjectLifecycle::ForEachBehaviour(F&& visit, std::uint8_t hook) {
     auto& behaviours = State().behaviours;
     // Behaviours added during the pass are not visited (they start next time); dead ones are compacted
-    // at the end of the pass.
+    // at the end of the pass. For a step hook, a behaviour whose class leaves it empty is passed over
+    // once that was learnt (its empty hook ran once): calling it again would do nothing.
     const std::size_t count = behaviours.size();
     bool sawDead = false;
     for (std::size_t i = 0; i < count; ++i) {
@@ -145,7 +148,10 @@ void ObjectLifecycle::ForEachBehaviour(F&& visit) {
             sawDead = true;
             continue;
         }
+        if ((behaviours[i].absent & hook) != 0)
+            continue;
         visit(behaviour);
+        behaviours[i].absent |= behaviour->absentHooks() & hook;
     }
     if (sawDead)
         behaviours.erase(std::remove_if(behaviours.begin(), behaviours.end(),
@@ -175,25 +181,26 @@ void ObjectLifecycle::RunPendingStarts() {
                     unstarted.begin() + static_cast<std::ptrdiff_t>(count));
 }
 
+template <class F>
+void ObjectLifecycle::RunHook(std::uint8_t hook, F&& call) {
+    ForEachBehaviour(
+        [&call](MonoBehaviour* b) {
+            if (b->startCalled() && Runnable(b))
+                Guarded([&] { call(b); }, b);
+        },
+        hook);
+}
+
 void ObjectLifecycle::RunFixedUpdate() {
-    ForEachBehaviour([](MonoBehaviour* b) {
-        if (b->startCalled() && Runnable(b))
-            Guarded([b] { b->FixedUpdate(); }, b);
-    });
+    RunHook(MonoBehaviour::FixedUpdateHook, [](MonoBehaviour* b) { b->FixedUpdate(); });
 }
 
 void ObjectLifecycle::RunUpdate() {
-    ForEachBehaviour([](MonoBehaviour* b) {
-        if (b->startCalled() && Runnable(b))
-            Guarded([b] { b->Update(); }, b);
-    });
+    RunHook(MonoBehaviour::UpdateHook, [](MonoBehaviour* b) { b->Update(); });
 }
 
 void ObjectLifecycle::RunLateUpdate() {
-    ForEachBehaviour([](MonoBehaviour* b) {
-        if (b->startCalled() && Runnable(b))
-            Guarded([b] { b->LateUpdate(); }, b);
-    });
+    RunHook(MonoBehaviour::LateUpdateHook, [](MonoBehaviour* b) { b->LateUpdate(); });
 }
 
 void ObjectLifecycle::BroadcastApplicationPause(bool paused) {

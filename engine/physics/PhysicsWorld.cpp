@@ -28,7 +28,7 @@ constexpr std::uint64_t QueryCellLimit = 4096;
 // Queries sync colliders added since the last step one by one up to this many, else everything.
 constexpr std::size_t PendingSyncLimit = 32;
 // Grid cell edge as a multiple of the mean collider size.
-constexpr double CellScale = 1.0;
+constexpr double CellScale = 1.25;
 
 std::uint64_t CellKey(int x, int y, int z) {
     return (static_cast<std::uint64_t>(x + CellLimit) << 42) |
@@ -257,6 +257,10 @@ void PhysicsWorld::SyncProxy(Proxy& proxy) {
         proxy.layer = collider.gameObject().layer();
         proxy.trigger = collider.isTrigger();
         proxy.solid = !proxy.trigger && collider.BlocksControllers();
+        // Listed on the collider's first sync rather than on its first contact, so that contacts
+        // starting later in a steady world allocate nothing.
+        if (proxy.receivers.empty())
+            RefreshReceivers(proxy);
     }
     if (proxy.inWorld && !present)
         ++proxy.collider->presence_;

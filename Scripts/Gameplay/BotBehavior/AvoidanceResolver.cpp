@@ -1,36 +1,37 @@
 #include "Scripts/Gameplay/BotBehavior/AvoidanceResolver.h"
 
+#include "packages/common/Runtime/Extensions/LinqExtensions.h"
+
 #include "engine/assets/TypeDescription.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/navigation/NavMeshHit.h"
 
 #include <cmath>
-#include <random>
 
 namespace Game::Gameplay::BotBehavior {
 
 namespace {
 
-// One generator for every bot's roaming, seeded once, so a run of the game draws the same points
-// whenever the same draws happen in the same order.
-std::mt19937& RoamingRandom() {
-    static std::mt19937 generator(0x426f7452u);
-    return generator;
+// Draws come from the random picks' process-wide generator, so a run of the game draws the same points
+// whenever the same draws happen in the same order, and restarting that generator (a replay, a test)
+// restarts the roaming too. A fraction in [0, 1) with 24 bits.
+float RoamingFraction() {
+    return static_cast<float>(Kelmora::Common::Extensions::LinqExtensions::Random().NextIndex(1u << 24)) /
+           16777216.0f;
 }
 
 Engine::Vector3 RandomInsideUnitSphere() {
-    std::uniform_real_distribution<float> coordinate(-1.0f, 1.0f);
     for (;;) {
-        const Engine::Vector3 point(coordinate(RoamingRandom()), coordinate(RoamingRandom()),
-                                    coordinate(RoamingRandom()));
+        const float x = RoamingFraction() * 2.0f - 1.0f;
+        const float y = RoamingFraction() * 2.0f - 1.0f;
+        const Engine::Vector3 point(x, y, RoamingFraction() * 2.0f - 1.0f);
         if (point.SqrMagnitude() <= 1.0f)
             return point;
     }
 }
 
 float RandomRange(float min, float max) {
-    std::uniform_real_distribution<float> value(min, max);
-    return value(RoamingRandom());
+    return min + (max - min) * RoamingFraction();
 }
 
 bool IsInfinite(const Engine::Vector3& point) {
