@@ -1,5 +1,7 @@
 #include "engine/core/GameObject.h"
 
+#include "engine/core/PresenceEpoch.h"
+
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/ObjectLifecycle.h"
 #include "engine/core/SceneData.h"
@@ -44,7 +46,10 @@ void GameObject::SetLayer(int layer) {
 
 void GameObject::RefreshActiveInHierarchy() {
     const Transform* parent = transform_->parent();
+    const bool was = activeInHierarchy_;
     activeInHierarchy_ = activeSelf_ && (parent == nullptr || parent->gameObject().activeInHierarchy_);
+    if (was && !activeInHierarchy_)
+        PresenceEpoch::Advance();
     for (int i = 0; i < transform_->childCount(); ++i)
         transform_->GetChild(i)->gameObject().RefreshActiveInHierarchy();
 }

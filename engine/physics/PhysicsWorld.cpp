@@ -7,6 +7,7 @@
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/ObjectRegistry.h"
 #include "engine/core/PlayerLoop.h"
+#include "engine/core/PresenceEpoch.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RaycastHit.h"
@@ -200,6 +201,7 @@ void PhysicsWorld::Remove(Collider& collider) {
 }
 
 void PhysicsWorld::NoteLeft(Collider& collider) {
+    PresenceEpoch::Advance();
     if (collider.worldRun_ == run_)
         ++collider.presence_;
 }
@@ -552,6 +554,8 @@ void PhysicsWorld::Step() {
     events_.insert(events_.end(), stays_.begin(), stays_.end());
     events_.insert(events_.end(), exits_.begin(), exits_.end());
     pairs_.swap(newPairs_);
+    // Every pair listed is in the world now; while nothing leaves, the callbacks need not look again.
+    listedEpoch_ = PresenceEpoch::Current();
 
     struct CallbackScope {
         bool& flag;
@@ -585,12 +589,15 @@ void PhysicsWorld::RefreshReceivers(Proxy& proxy) {
 
 int PhysicsWorld::DeliverSide(const Event& event, bool firstSide, bool verify) {
     const Pair& pair = event.pair;
-    if (verify &&
+    // While nothing has left play since the events were listed, every pair is still in the world.
+    auto unchanged = [this] { return PresenceEpoch::Current() == listedEpoch_; };
+    if (verify && !unchanged() &&
         (!StillInWorld(pair.a, pair.idA, pair.presenceA) || !StillInWorld(pair.b, pair.idB, pair.presenceB)))
         return -1;
     Proxy& selfProxy = proxies_[firstSide ? pair.a : pair.b];
-    Collider* other = proxies_[firstSide ? pair.b : pair.a].collider;
-    const ObjectHandle otherHandle = other->Handle();
+    const Proxy& otherProxy = proxies_[firstSide ? pair.b : pair.a];
+    Collider* other = otherProxy.collider;
+    const ObjectHandle otherHandle = otherProxy.handle;
     RefreshReceivers(selfProxy);
     // Copied: scripts may add colliders, which can move the proxy table.
     receivers_.assign(selfProxy.receivers.begin(), selfProxy.receivers.end());
@@ -600,7 +607,7 @@ int PhysicsWorld::DeliverSide(const Event& event, bool firstSide, bool verify) {
         if (behaviour == nullptr || ObjectRegistry::Resolve(receiver.handle) != behaviour ||
             !behaviour->awakeCalled())
             continue;
-        if (ObjectRegistry::Resolve(otherHandle) != other)
+        if (!unchanged() && ObjectRegistry::Resolve(otherHandle) != other)
             return -1;
         ++called;
         // A throwing script is logged like any hook and does not stop the step.

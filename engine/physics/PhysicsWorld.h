@@ -173,6 +173,8 @@ private:
     std::uint32_t stamp_ = 0;
     bool attached_ = false;
     bool inCallbacks_ = false;
+    // PresenceEpoch when this step's events were listed (see DeliverSide).
+    std::uint64_t listedEpoch_ = 0;
     PlayerLoopSystemHandle system_;
     std::array<std::uint32_t, 32> ignoredLayers_{};
 

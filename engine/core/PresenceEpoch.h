@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstdint>
+
+namespace Engine {
+
+// A process-wide count of events that can take an object out of play: an object unregistered
+// (destroyed now or freed) or a game object turning inactive in the hierarchy; the physics world adds
+// colliders being disabled. Code that has checked that some objects are still there may trust that
+// answer for as long as the count stays the same, instead of looking at every object again (the
+// physics step does so between its trigger callbacks). Main thread only.
+class PresenceEpoch {
+public:
+    static std::uint64_t Current() { return value_; }
+    static void Advance() { ++value_; }
+
+private:
+    static inline std::uint64_t value_ = 0;
+};
+
+} // namespace Engine
