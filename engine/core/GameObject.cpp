@@ -78,6 +78,7 @@ void GameObject::AttachComponent(std::unique_ptr<Component> component) {
     attached->gameObject_ = this;
     attached->transform_ = transform_;
     components_.push_back(std::move(component));
+    PresenceEpoch::AdvanceComponents();
     auto* behaviour = dynamic_cast<MonoBehaviour*>(attached);
     if (behaviour == nullptr)
         return;
@@ -257,6 +258,7 @@ void GameObject::DestroyComponentNow(Component* component) {
                       [component](const auto& owned) { return owned.get() == component; });
     std::unique_ptr<Component> owned = std::move(*it);
     components_.erase(it);
+    PresenceEpoch::AdvanceComponents();
     ObjectLifecycle::Bury(std::move(owned));
 }
 

@@ -14,8 +14,15 @@ public:
     static std::uint64_t Current() { return value_; }
     static void Advance() { ++value_; }
 
+    // Likewise for the component lists of game objects: counts every component added or removed, so
+    // that a list derived from an object's components (the physics world's contact receivers) can be
+    // trusted without reading the object while the count stays the same.
+    static std::uint64_t ComponentsCurrent() { return components_; }
+    static void AdvanceComponents() { ++components_; }
+
 private:
     static inline std::uint64_t value_ = 0;
+    static inline std::uint64_t components_ = 0;
 };
 
 } // namespace Engine

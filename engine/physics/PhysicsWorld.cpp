@@ -573,6 +573,11 @@ void PhysicsWorld::Deliver(const Event& event) {
 }
 
 void PhysicsWorld::RefreshReceivers(Proxy& proxy) {
+    // No component added or removed anywhere since the last look: the list stands, unread.
+    const std::uint64_t epoch = PresenceEpoch::ComponentsCurrent();
+    if (epoch == proxy.receiversEpoch && !proxy.receivers.empty())
+        return;
+    proxy.receiversEpoch = epoch;
     const GameObject& object = proxy.collider->gameObject();
     const std::uint64_t signature = ComponentsSignature(object);
     if (signature == proxy.componentsSignature && !proxy.receivers.empty())

@@ -108,6 +108,7 @@ private:
         // The scripts on the collider's object, rebuilt when its component list changes.
         std::vector<Receiver> receivers;
         std::uint64_t componentsSignature = 0;
+        std::uint64_t receiversEpoch = 0; // PresenceEpoch::ComponentsCurrent() at the last look
         std::uint32_t presence = 0;
         int layer = 0;
         int cellMin[3] = {0, 0, 0};
