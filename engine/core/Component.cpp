@@ -6,10 +6,6 @@
 
 namespace Engine {
 
-Transform& Component::transform() const {
-    return gameObject_->transform();
-}
-
 const std::string& Component::tag() const {
     return gameObject_->tag();
 }

@@ -14,7 +14,8 @@ class Transform;
 class Component : public Object {
 public:
     GameObject& gameObject() const { return *gameObject_; }
-    Transform& transform() const;
+    // Kept with the component: read on every frame by scripts, controllers and the physics sync.
+    Transform& transform() const { return *transform_; }
     const std::string& tag() const;
     bool CompareTag(const std::string& tag) const;
 
@@ -37,6 +38,7 @@ protected:
 private:
     friend class GameObject;
     GameObject* gameObject_ = nullptr;
+    Transform* transform_ = nullptr;
 };
 
 } // namespace Engine

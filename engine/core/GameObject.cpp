@@ -1,5 +1,7 @@
 #include "engine/core/GameObject.h"
 
+#include "engine/core/PresenceEpoch.h"
+
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/ObjectLifecycle.h"
 #include "engine/core/SceneData.h"
@@ -12,6 +14,7 @@ namespace Engine {
 GameObject::GameObject(std::string name) : Object(std::move(name)) {
     auto transform = std::unique_ptr<Transform>(new Transform());
     transform->gameObject_ = this;
+    transform->transform_ = transform.get();
     transform_ = transform.get();
     components_.push_back(std::move(transform));
 }
@@ -30,7 +33,7 @@ GameObject* GameObject::Create(std::string name, Scene scene) {
     auto object = std::unique_ptr<GameObject>(new GameObject(std::move(name)));
     GameObject* created = object.get();
     created->sceneHandle_ = data.handle;
-    data.objects.push_back(std::move(object));
+    data.Adopt(std::move(object));
     data.AddRoot(created);
     return created;
 }
@@ -43,7 +46,10 @@ void GameObject::SetLayer(int layer) {
 
 void GameObject::RefreshActiveInHierarchy() {
     const Transform* parent = transform_->parent();
+    const bool was = activeInHierarchy_;
     activeInHierarchy_ = activeSelf_ && (parent == nullptr || parent->gameObject().activeInHierarchy_);
+    if (was && !activeInHierarchy_)
+        PresenceEpoch::Advance();
     for (int i = 0; i < transform_->childCount(); ++i)
         transform_->GetChild(i)->gameObject().RefreshActiveInHierarchy();
 }
@@ -70,7 +76,9 @@ void GameObject::SetActive(bool active) {
 void GameObject::AttachComponent(std::unique_ptr<Component> component) {
     Component* attached = component.get();
     attached->gameObject_ = this;
+    attached->transform_ = transform_;
     components_.push_back(std::move(component));
+    PresenceEpoch::AdvanceComponents();
     auto* behaviour = dynamic_cast<MonoBehaviour*>(attached);
     if (behaviour == nullptr)
         return;
@@ -170,7 +178,7 @@ void GameObject::MoveToScene(int sceneHandle) {
     const bool isRoot = transform_->parent() == nullptr;
     if (isRoot)
         from->RemoveRoot(this);
-    to->objects.push_back(from->Release(this));
+    to->Adopt(from->Release(this));
     sceneHandle_ = sceneHandle;
     if (isRoot)
         to->AddRoot(this);
@@ -250,6 +258,7 @@ void GameObject::DestroyComponentNow(Component* component) {
                       [component](const auto& owned) { return owned.get() == component; });
     std::unique_ptr<Component> owned = std::move(*it);
     components_.erase(it);
+    PresenceEpoch::AdvanceComponents();
     ObjectLifecycle::Bury(std::move(owned));
 }
 

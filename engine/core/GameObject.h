@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/DowncastCache.h"
 #include "engine/core/Exceptions.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
@@ -81,6 +82,7 @@ protected:
     void DestroyNow() override;
 
 private:
+    friend struct SceneData;
     explicit GameObject(std::string name);
     void AttachComponent(std::unique_ptr<Component> component);
     void CollectHierarchy(std::vector<const GameObject*>& out, bool includeInactive) const;
@@ -93,6 +95,7 @@ private:
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true; // activeSelf of this object and every ancestor, kept up to date
     int sceneHandle_ = 0;
+    std::size_t sceneSlot_ = 0; // place in its scene's list of owned objects
 };
 
 template <class T, class... Args>
@@ -108,7 +111,7 @@ T* GameObject::AddComponent(Args&&... args) {
 template <class T>
 T* GameObject::GetComponent() const {
     for (const auto& component : components_)
-        if (auto* found = dynamic_cast<T*>(component.get()))
+        if (auto* found = DowncastCache<T>::Cast(component.get()))
             return found;
     return nullptr;
 }
@@ -117,17 +120,20 @@ template <class T>
 std::vector<T*> GameObject::GetComponents() const {
     std::vector<T*> found;
     for (const auto& component : components_)
-        if (auto* match = dynamic_cast<T*>(component.get()))
+        if (auto* match = DowncastCache<T>::Cast(component.get()))
             found.push_back(match);
     return found;
 }
 
 template <class T>
 T* GameObject::GetComponentInChildren(bool includeInactive) const {
-    std::vector<const GameObject*> objects;
-    CollectHierarchy(objects, includeInactive);
-    for (const GameObject* object : objects)
-        if (T* found = object->GetComponent<T>())
+    // Depth first, the object before its children, as CollectHierarchy lists them; nothing allocated.
+    if (!includeInactive && !activeInHierarchy())
+        return nullptr;
+    if (T* found = GetComponent<T>())
+        return found;
+    for (const Transform* child : transform_->children_)
+        if (T* found = child->gameObject().GetComponentInChildren<T>(includeInactive))
             return found;
     return nullptr;
 }

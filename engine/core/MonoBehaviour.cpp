@@ -10,6 +10,18 @@ MonoBehaviour::MonoBehaviour() = default;
 
 MonoBehaviour::~MonoBehaviour() = default;
 
+void MonoBehaviour::FixedUpdate() {
+    absentHooks_ |= FixedUpdateHook;
+}
+
+void MonoBehaviour::Update() {
+    absentHooks_ |= UpdateHook;
+}
+
+void MonoBehaviour::LateUpdate() {
+    absentHooks_ |= LateUpdateHook;
+}
+
 CancellationToken MonoBehaviour::GetCancellationTokenOnDestroy() {
     if (!destroySource_) {
         destroySource_ = std::make_unique<CancellationTokenSource>();

@@ -3,6 +3,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/CancellationToken.h"
 
+#include <cstdint>
 #include <memory>
 
 namespace Engine {
@@ -29,9 +30,11 @@ public:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void FixedUpdate() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    // The per-step hooks. A script that does not override one is learnt on its first call and not
+    // called for it again (so an override never calls these bases: nothing is in them).
+    virtual void FixedUpdate();
+    virtual void Update();
+    virtual void LateUpdate();
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationPause(bool paused) { (void)paused; }
@@ -50,6 +53,9 @@ public:
     void RunStart();
     void RunOnDestroy();
     bool enableDelivered() const { return enableDelivered_; }
+    enum Hook : std::uint8_t { FixedUpdateHook = 1, UpdateHook = 2, LateUpdateHook = 4 };
+    // The hooks whose base (empty) version has run: ones the script's class does not override.
+    std::uint8_t absentHooks() const { return absentHooks_; }
 
 protected:
     MonoBehaviour();
@@ -61,6 +67,7 @@ private:
     bool startCalled_ = false;
     bool enableDelivered_ = false;
     bool destroyDelivered_ = false;
+    std::uint8_t absentHooks_ = 0;
 };
 
 } // namespace Engine

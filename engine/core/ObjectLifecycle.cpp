@@ -12,8 +12,23 @@ namespace Engine {
 
 namespace {
 
+// A behaviour with the handle it had when registered: checked through the registry, no dynamic_cast.
+struct Entry {
+    MonoBehaviour* behaviour = nullptr;
+    ObjectHandle handle;
+    // Hooks the behaviour's class leaves empty, copied here so that their passes skip it unread.
+    std::uint8_t absent = 0;
+
+    MonoBehaviour* Get() const {
+        return ObjectRegistry::Resolve(handle) == static_cast<Object*>(behaviour) ? behaviour : nullptr;
+    }
+};
+
 struct LifecycleState {
-    std::vector<Ref<MonoBehaviour>> behaviours; // creation order
+    std::vector<Entry> behaviours; // creation order
+    // Registered behaviours whose Start has not run yet, in creation order: the pending-starts pass
+    // walks only these.
+    std::vector<Entry> unstarted;
     int batchDepth = 0;
     std::vector<Ref<GameObject>> pendingActivation;
     std::vector<Ref<Object>> destroyQueue;
@@ -43,7 +58,9 @@ void AwakeningScope::Release() {
 }
 
 void ObjectLifecycle::RegisterBehaviour(MonoBehaviour* behaviour) {
-    State().behaviours.emplace_back(behaviour);
+    const Entry entry{behaviour, static_cast<Object*>(behaviour)->Handle()};
+    State().behaviours.push_back(entry);
+    State().unstarted.push_back(entry);
 }
 
 bool ObjectLifecycle::IsBatching() {
@@ -118,10 +135,11 @@ bool ObjectLifecycle::Runnable(const MonoBehaviour* behaviour) {
 }
 
 template <class F>
-void ObjectLifecycle::ForEachBehaviour(F&& visit) {
+void ObjectLifecycle::ForEachBehaviour(F&& visit, std::uint8_t hook) {
     auto& behaviours = State().behaviours;
     // Behaviours added during the pass are not visited (they start next time); dead ones are compacted
-    // at the end of the pass.
+    // at the end of the pass. For a step hook, a behaviour whose class leaves it empty is passed over
+    // once that was learnt (its empty hook ran once): calling it again would do nothing.
     const std::size_t count = behaviours.size();
     bool sawDead = false;
     for (std::size_t i = 0; i < count; ++i) {
@@ -130,38 +148,59 @@ void ObjectLifecycle::ForEachBehaviour(F&& visit) {
             sawDead = true;
             continue;
         }
+        if ((behaviours[i].absent & hook) != 0)
+            continue;
         visit(behaviour);
+        behaviours[i].absent |= behaviour->absentHooks() & hook;
     }
     if (sawDead)
-        behaviours.erase(std::remove(behaviours.begin(), behaviours.end(), nullptr), behaviours.end());
+        behaviours.erase(std::remove_if(behaviours.begin(), behaviours.end(),
+                                        [](const Entry& entry) { return entry.Get() == nullptr; }),
+                         behaviours.end());
 }
 
 void ObjectLifecycle::RunPendingStarts() {
-    ForEachBehaviour([](MonoBehaviour* b) {
-        if (!b->startCalled() && b->awakeCalled() && Runnable(b))
+    auto& unstarted = State().unstarted;
+    // The same visits, in the same order, as a pass over every behaviour: started ones never start
+    // again, so only those still waiting are walked. Behaviours registered during the pass wait for
+    // the next one; started and dead ones leave the list.
+    const std::size_t count = unstarted.size();
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        const Entry entry = unstarted[i];
+        MonoBehaviour* b = entry.Get();
+        if (b == nullptr || b->startCalled())
+            continue;
+        if (b->awakeCalled() && Runnable(b)) {
             b->RunStart();
-    });
+            continue;
+        }
+        unstarted[kept++] = entry;
+    }
+    unstarted.erase(unstarted.begin() + static_cast<std::ptrdiff_t>(kept),
+                    unstarted.begin() + static_cast<std::ptrdiff_t>(count));
+}
+
+template <class F>
+void ObjectLifecycle::RunHook(std::uint8_t hook, F&& call) {
+    ForEachBehaviour(
+        [&call](MonoBehaviour* b) {
+            if (b->startCalled() && Runnable(b))
+                Guarded([&] { call(b); }, b);
+        },
+        hook);
 }
 
 void ObjectLifecycle::RunFixedUpdate() {
-    ForEachBehaviour([](MonoBehaviour* b) {
-        if (b->startCalled() && Runnable(b))
-            Guarded([b] { b->FixedUpdate(); }, b);
-    });
+    RunHook(MonoBehaviour::FixedUpdateHook, [](MonoBehaviour* b) { b->FixedUpdate(); });
 }
 
 void ObjectLifecycle::RunUpdate() {
-    ForEachBehaviour([](MonoBehaviour* b) {
-        if (b->startCalled() && Runnable(b))
-            Guarded([b] { b->Update(); }, b);
-    });
+    RunHook(MonoBehaviour::UpdateHook, [](MonoBehaviour* b) { b->Update(); });
 }
 
 void ObjectLifecycle::RunLateUpdate() {
-    ForEachBehaviour([](MonoBehaviour* b) {
-        if (b->startCalled() && Runnable(b))
-            Guarded([b] { b->LateUpdate(); }, b);
-    });
+    RunHook(MonoBehaviour::LateUpdateHook, [](MonoBehaviour* b) { b->LateUpdate(); });
 }
 
 void ObjectLifecycle::BroadcastApplicationPause(bool paused) {
@@ -181,6 +220,7 @@ void ObjectLifecycle::BroadcastApplicationFocus(bool focused) {
 void ObjectLifecycle::Reset() {
     auto& state = State();
     state.behaviours.clear();
+    state.unstarted.clear();
     state.batchDepth = 0;
     state.pendingActivation.clear();
     state.destroyQueue.clear();

@@ -2,6 +2,7 @@
 
 #include "engine/core/Ref.h"
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -45,7 +46,9 @@ public:
 private:
     static bool Runnable(const MonoBehaviour* behaviour);
     template <class F>
-    static void ForEachBehaviour(F&& visit);
+    static void ForEachBehaviour(F&& visit, std::uint8_t hook = 0);
+    template <class F>
+    static void RunHook(std::uint8_t hook, F&& call);
 };
 
 } // namespace Engine

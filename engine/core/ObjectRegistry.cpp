@@ -1,5 +1,7 @@
 #include "engine/core/ObjectRegistry.h"
 
+#include "engine/core/PresenceEpoch.h"
+
 namespace Engine {
 
 std::vector<ObjectRegistry::Slot>& ObjectRegistry::Slots() {
@@ -32,6 +34,7 @@ void ObjectRegistry::Unregister(ObjectHandle handle) {
     if (handle.index >= slots.size() || slots[handle.index].generation != handle.generation)
         return;
     Slot& slot = slots[handle.index];
+    PresenceEpoch::Advance();
     slot.object = nullptr;
     ++slot.generation;
     if (slot.generation == 0)

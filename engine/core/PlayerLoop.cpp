@@ -48,12 +48,26 @@ void PlayerLoop::AddContinuation(PlayerLoopTiming timing, std::function<bool()> 
     PhaseOf(timing).continuations.push_back(std::move(poll));
 }
 
-PlayerLoopSystemHandle PlayerLoop::AddSystem(PlayerLoopTiming timing, int order, std::function<void()> system) {
-    auto& systems = PhaseOf(timing).systems;
-    const std::uint64_t id = nextSystemId++;
-    auto at = std::upper_bound(systems.begin(), systems.end(), order,
+void PlayerLoop::Insert(std::vector<System>& systems, System system) {
+    // After every system of the same or a lower order: registration order within an order. Most
+    // systems share one order (every animator, every agent), so appending is the usual case.
+    if (systems.empty() || systems.back().order <= system.order) {
+        systems.push_back(std::move(system));
+        return;
+    }
+    auto at = std::upper_bound(systems.begin(), systems.end(), system.order,
                                [](int value, const System& s) { return value < s.order; });
-    systems.insert(at, System{id, order, std::move(system)});
+    systems.insert(at, std::move(system));
+}
+
+PlayerLoopSystemHandle PlayerLoop::AddSystem(PlayerLoopTiming timing, int order, std::function<void()> system) {
+    Phase& phase = PhaseOf(timing);
+    const std::uint64_t id = nextSystemId++;
+    System entry{id, order, std::move(system)};
+    if (phase.running > 0)
+        phase.added.push_back(std::move(entry));
+    else
+        Insert(phase.systems, std::move(entry));
     return PlayerLoopSystemHandle(id);
 }
 
@@ -84,30 +98,59 @@ void PlayerLoop::RunContinuations(PlayerLoopTiming timing) {
 }
 
 void PlayerLoop::RunSystems(PlayerLoopTiming timing) {
-    auto& systems = PhaseOf(timing).systems;
-    // Systems may be added or removed while they run: walk by id over a snapshot of ids.
-    std::vector<std::uint64_t> ids;
-    ids.reserve(systems.size());
-    for (const System& s : systems)
-        ids.push_back(s.id);
-    for (std::uint64_t id : ids) {
-        auto it = std::find_if(systems.begin(), systems.end(), [id](const System& s) { return s.id == id; });
-        if (it == systems.end())
+    Phase& phase = PhaseOf(timing);
+    auto& systems = phase.systems;
+    // Walked by index: removals during the pass only clear ids, additions go to `added`, so the vector
+    // neither moves nor grows while a system (its std::function included) is running.
+    const std::size_t count = systems.size();
+    ++phase.running;
+    for (std::size_t i = 0; i < count; ++i) {
+        if (systems[i].id == 0)
             continue;
-        std::function<void()> run = it->run; // the system may remove itself while running
         try {
-            run();
+            systems[i].run();
         } catch (...) {
             Debug::LogException(std::current_exception());
         }
     }
+    if (--phase.running == 0)
+        Tidy(phase);
+}
+
+void PlayerLoop::Tidy(Phase& phase) {
+    if (phase.holes) {
+        phase.holes = false;
+        phase.systems.erase(std::remove_if(phase.systems.begin(), phase.systems.end(),
+                                           [](const System& s) { return s.id == 0; }),
+                            phase.systems.end());
+    }
+    if (phase.added.empty())
+        return;
+    std::vector<System> added = std::move(phase.added);
+    phase.added.clear();
+    for (System& system : added)
+        Insert(phase.systems, std::move(system));
 }
 
 void PlayerLoop::RemoveSystem(std::uint64_t id) {
     for (Phase& phase : Phases()) {
-        auto& systems = phase.systems;
-        systems.erase(std::remove_if(systems.begin(), systems.end(), [id](const System& s) { return s.id == id; }),
-                      systems.end());
+        auto matches = [id](const System& s) { return s.id == id; };
+        auto pending = std::find_if(phase.added.begin(), phase.added.end(), matches);
+        if (pending != phase.added.end()) {
+            phase.added.erase(pending);
+            return;
+        }
+        auto it = std::find_if(phase.systems.begin(), phase.systems.end(), matches);
+        if (it == phase.systems.end())
+            continue;
+        if (phase.running > 0) {
+            // Possibly the running system itself: its function must outlive the call.
+            it->id = 0;
+            phase.holes = true;
+        } else {
+            phase.systems.erase(it);
+        }
+        return;
     }
 }
 
@@ -118,7 +161,14 @@ void PlayerLoop::Clear() {
         auto continuations = std::move(phase.continuations);
         phase.continuations.clear();
         continuations.clear();
-        phase.systems.clear();
+        phase.added.clear();
+        if (phase.running > 0) {
+            for (System& system : phase.systems)
+                system.id = 0;
+            phase.holes = true;
+        } else {
+            phase.systems.clear();
+        }
     }
 }
 

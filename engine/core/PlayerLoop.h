@@ -17,6 +17,11 @@ namespace Engine {
 //   3. systems (physics, animators, DI kernels), by ascending order, then registration order.
 // An exception escaping a continuation or a system is logged and does not stop the frame; the
 // continuation is dropped, the system stays.
+//
+// Systems may be added and removed while a phase runs them: a removed one is only marked empty, so it
+// is skipped and no entry moves; an added one waits in a side list and runs from the phase's next run.
+// Both lists are tidied once the pass ends. A pass costs one call per system (no look-ups, no
+// allocation), so thousands of animators and agents each holding a system stay linear.
 class PlayerLoop {
 public:
     static void AddContinuation(PlayerLoopTiming timing, std::function<bool()> poll);
@@ -39,8 +44,13 @@ private:
     };
     struct Phase {
         std::vector<std::function<bool()>> continuations;
-        std::vector<System> systems;
+        std::vector<System> systems;     // by order, then registration; id 0 marks a removed entry
+        std::vector<System> added;       // registered during a pass, merged in once it ends
+        int running = 0;                 // passes over `systems` under way (a system may run the phase)
+        bool holes = false;              // entries were marked removed during a pass
     };
+    static void Insert(std::vector<System>& systems, System system);
+    static void Tidy(Phase& phase);
     static std::array<Phase, PlayerLoopTimingCount>& Phases();
     static Phase& PhaseOf(PlayerLoopTiming timing) { return Phases()[static_cast<int>(timing)]; }
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/DowncastCache.h"
 #include "engine/core/Object.h"
 #include "engine/core/ObjectRegistry.h"
 
@@ -9,7 +10,8 @@ namespace Engine {
 
 // Non-owning handle to an engine object that reads as null once the object has been removed, like a test
 // of a destroyed object in the engine's scripting language. Resolving costs one table look-up and a
-// dynamic_cast; hold a Ref across frames, never a raw pointer.
+// cached type check (DowncastCache: dynamic_cast's answer without its class-graph walk); hold a Ref
+// across frames, never a raw pointer.
 //
 //     Ref<CrowdUnit> unit = other.GetComponent<CrowdUnit>();
 //     ...next frame...
@@ -30,7 +32,7 @@ public:
         if constexpr (std::is_same_v<std::remove_cv_t<T>, Object>)
             return object;
         else
-            return dynamic_cast<T*>(object);
+            return DowncastCache<T>::Cast(object);
     }
 
     explicit operator bool() const { return Get() != nullptr; }
@@ -55,7 +57,7 @@ private:
 
 template <class T, class U>
 Ref<T> RefCast(const Ref<U>& ref) {
-    return Ref<T>(dynamic_cast<T*>(ref.Get()));
+    return Ref<T>(DowncastCache<T>::Cast(ref.Get()));
 }
 
 } // namespace Engine

@@ -22,12 +22,22 @@ void SceneData::RemoveRoot(GameObject* object) {
         roots.erase(std::next(it).base());
 }
 
+void SceneData::Adopt(std::unique_ptr<GameObject> object) {
+    if (!object)
+        return;
+    object->sceneSlot_ = objects.size();
+    objects.push_back(std::move(object));
+}
+
 std::unique_ptr<GameObject> SceneData::Release(GameObject* object) {
-    auto it = std::find_if(objects.rbegin(), objects.rend(), [object](const auto& owned) { return owned.get() == object; });
-    if (it == objects.rend())
+    const std::size_t slot = object->sceneSlot_;
+    if (slot >= objects.size() || objects[slot].get() != object)
         return nullptr;
-    std::unique_ptr<GameObject> owned = std::move(*it);
-    objects.erase(std::next(it).base());
+    std::unique_ptr<GameObject> owned = std::move(objects[slot]);
+    objects[slot] = std::move(objects.back());
+    objects.pop_back();
+    if (slot < objects.size())
+        objects[slot]->sceneSlot_ = slot;
     return owned;
 }
 

@@ -21,6 +21,9 @@ struct SceneData {
 
     void AddRoot(GameObject* object, int index = -1);
     void RemoveRoot(GameObject* object);
+    // Takes ownership; each object knows its place in `objects`, so that releasing it costs the same
+    // whichever object goes (a scene of thousands unloads in linear time). `objects` has no order.
+    void Adopt(std::unique_ptr<GameObject> object);
     std::unique_ptr<GameObject> Release(GameObject* object);
 };
 

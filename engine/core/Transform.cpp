@@ -94,6 +94,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         scene->RemoveRoot(&gameObject());
     }
     parent_ = parent;
+    Invalidate();
     if (parent_ != nullptr) {
         parent_->children_.push_back(this);
         gameObject().MoveToScene(parent_->gameObject().scene().handle());
@@ -108,6 +109,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         auto divide = [](float value, float by) { return by != 0.0f ? value / by : value; };
         localScale_ = Vector3(divide(worldScale.x, parentScale.x), divide(worldScale.y, parentScale.y),
                               divide(worldScale.z, parentScale.z));
+        Invalidate();
     }
 
     gameObject().RefreshActiveInHierarchy();
@@ -124,6 +126,15 @@ void Transform::DetachFromParentForDestroy() {
     auto& siblings = parent_->children_;
     siblings.erase(std::find(siblings.begin(), siblings.end(), this));
     parent_ = nullptr;
+    Invalidate();
+}
+
+void Transform::Invalidate() {
+    if (worldStale_)
+        return; // its descendants are stale already
+    worldStale_ = true;
+    for (Transform* child : children_)
+        child->Invalidate();
 }
 
 Vector3 Transform::position() const {
@@ -132,6 +143,7 @@ Vector3 Transform::position() const {
 
 void Transform::SetPosition(const Vector3& value) {
     localPosition_ = parent_ != nullptr ? parent_->InverseTransformPoint(value) : value;
+    Invalidate();
 }
 
 Quaternion Transform::rotation() const {
@@ -141,6 +153,7 @@ Quaternion Transform::rotation() const {
 void Transform::SetRotation(const Quaternion& value) {
     const Quaternion normalized = value.Normalized();
     localRotation_ = parent_ != nullptr ? Quaternion::Inverse(parent_->rotation()) * normalized : normalized;
+    Invalidate();
 }
 
 void Transform::SetPositionAndRotation(const Vector3& position, const Quaternion& rotation) {
@@ -155,8 +168,12 @@ Vector3 Transform::lossyScale() const {
 }
 
 Matrix4x4 Transform::localToWorldMatrix() const {
-    const Matrix4x4 local = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
-    return parent_ != nullptr ? parent_->localToWorldMatrix() * local : local;
+    if (worldStale_) {
+        const Matrix4x4 local = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
+        world_ = parent_ != nullptr ? parent_->localToWorldMatrix() * local : local;
+        worldStale_ = false;
+    }
+    return world_;
 }
 
 Vector3 Transform::TransformPoint(const Vector3& point) const {

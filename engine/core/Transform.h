@@ -10,8 +10,10 @@
 
 namespace Engine {
 
-// Position, rotation and scale of a game object, relative to its parent. World values are computed from
-// the parent chain on every read (no caching): cheap for the shallow hierarchies of this game.
+// Position, rotation and scale of a game object, relative to its parent. The world matrix is cached: a
+// change to a transform marks it and its descendants stale (stopping at ones already stale, since a
+// stale transform never has a fresh child), and the next read recomputes it from the parent's. So the
+// physics sync and the scripts' world reads each frame cost a matrix product only where something moved.
 class Transform final : public Component {
 public:
     Transform* parent() const { return parent_; }
@@ -31,11 +33,20 @@ public:
     void SetAsLastSibling();
 
     Vector3 localPosition() const { return localPosition_; }
-    void SetLocalPosition(const Vector3& value) { localPosition_ = value; }
+    void SetLocalPosition(const Vector3& value) {
+        localPosition_ = value;
+        Invalidate();
+    }
     Quaternion localRotation() const { return localRotation_; }
-    void SetLocalRotation(const Quaternion& value) { localRotation_ = value.Normalized(); }
+    void SetLocalRotation(const Quaternion& value) {
+        localRotation_ = value.Normalized();
+        Invalidate();
+    }
     Vector3 localScale() const { return localScale_; }
-    void SetLocalScale(const Vector3& value) { localScale_ = value; }
+    void SetLocalScale(const Vector3& value) {
+        localScale_ = value;
+        Invalidate();
+    }
     Vector3 localEulerAngles() const { return localRotation_.EulerAngles(); }
     void SetLocalEulerAngles(const Vector3& degrees) { SetLocalRotation(Quaternion::Euler(degrees)); }
 
@@ -71,12 +82,16 @@ public:
 private:
     friend class GameObject;
     Transform() = default;
+    // Marks this transform's world matrix, and those of its descendants, stale.
+    void Invalidate();
 
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
     Vector3 localPosition_ = Vector3::Zero();
     Quaternion localRotation_ = Quaternion::Identity();
     Vector3 localScale_ = Vector3::One();
+    mutable Matrix4x4 world_;
+    mutable bool worldStale_ = true;
 };
 
 } // namespace Engine

@@ -7,6 +7,7 @@
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/ObjectRegistry.h"
 #include "engine/core/PlayerLoop.h"
+#include "engine/core/PresenceEpoch.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RaycastHit.h"
@@ -28,20 +29,21 @@ constexpr std::uint64_t QueryCellLimit = 4096;
 // Queries sync colliders added since the last step one by one up to this many, else everything.
 constexpr std::size_t PendingSyncLimit = 32;
 // Grid cell edge as a multiple of the mean collider size.
-constexpr double CellScale = 1.0;
+constexpr double CellScale = 1.25;
 
 std::uint64_t CellKey(int x, int y, int z) {
     return (static_cast<std::uint64_t>(x + CellLimit) << 42) |
            (static_cast<std::uint64_t>(y + CellLimit) << 21) | static_cast<std::uint64_t>(z + CellLimit);
 }
 
-std::uint64_t Mix(std::uint64_t key) {
-    key ^= key >> 33;
-    key *= 0xff51afd7ed558ccdULL;
-    key ^= key >> 33;
-    key *= 0xc4ceb9fe1a85ec53ULL;
-    key ^= key >> 33;
-    return key;
+// Bucket of a cell. Cells next to each other along z (the innermost walk over a collider's cells) take
+// neighbouring buckets, and so do the cells of colliders standing next to each other, so building and
+// reading the grid touch nearby memory; rows along x and y are spread by odd multipliers.
+std::uint64_t Place(std::uint64_t key) {
+    const std::uint64_t x = key >> 42;
+    const std::uint64_t y = (key >> 21) & 0x1FFFFFu;
+    const std::uint64_t z = key & 0x1FFFFFu;
+    return z + x * 0x9E3779B97F4A7C15ULL + y * 0xC2B2AE3D27D4EB4FULL;
 }
 
 std::uint64_t CellCount(const int (&lo)[3], const int (&hi)[3]) {
@@ -199,6 +201,7 @@ void PhysicsWorld::Remove(Collider& collider) {
 }
 
 void PhysicsWorld::NoteLeft(Collider& collider) {
+    PresenceEpoch::Advance();
     if (collider.worldRun_ == run_)
         ++collider.presence_;
 }
@@ -256,6 +259,10 @@ void PhysicsWorld::SyncProxy(Proxy& proxy) {
         proxy.layer = collider.gameObject().layer();
         proxy.trigger = collider.isTrigger();
         proxy.solid = !proxy.trigger && collider.BlocksControllers();
+        // Listed on the collider's first sync rather than on its first contact, so that contacts
+        // starting later in a steady world allocate nothing.
+        if (proxy.receivers.empty())
+            RefreshReceivers(proxy);
     }
     if (proxy.inWorld && !present)
         ++proxy.collider->presence_;
@@ -294,7 +301,7 @@ void PhysicsWorld::CellRange(const Bounds& box, int (&lo)[3], int (&hi)[3]) cons
 std::int64_t PhysicsWorld::FindCell(std::uint64_t key) const {
     if (buckets_.empty())
         return -1;
-    for (std::uint64_t at = Mix(key) & cellMask_;; at = (at + 1) & cellMask_) {
+    for (std::uint64_t at = Place(key) & cellMask_;; at = (at + 1) & cellMask_) {
         if (buckets_[at].key == key)
             return static_cast<std::int64_t>(at);
         if (buckets_[at].key == EmptyCell)
@@ -344,8 +351,14 @@ void PhysicsWorld::BuildGrid() {
     std::size_t capacity = 16;
     while (capacity < entries * 2)
         capacity *= 2;
+    if (capacity == buckets_.size()) {
+        // Same size as the last build: only the cells it used need clearing.
+        for (std::uint32_t at : touched_)
+            buckets_[at] = Bucket{};
+    } else {
+        buckets_.assign(capacity, Bucket{});
+    }
     cellMask_ = capacity - 1;
-    buckets_.assign(capacity, Bucket{});
     touched_.clear();
     proxyBuckets_.clear();
 
@@ -358,7 +371,7 @@ void PhysicsWorld::BuildGrid() {
             for (int y = proxy.cellMin[1]; y <= proxy.cellMax[1]; ++y)
                 for (int z = proxy.cellMin[2]; z <= proxy.cellMax[2]; ++z) {
                     const std::uint64_t key = CellKey(x, y, z);
-                    std::uint64_t at = Mix(key) & cellMask_;
+                    std::uint64_t at = Place(key) & cellMask_;
                     while (buckets_[at].key != EmptyCell && buckets_[at].key != key)
                         at = (at + 1) & cellMask_;
                     Bucket& bucket = buckets_[at];
@@ -483,10 +496,10 @@ void PhysicsWorld::FindPairs() {
         }
         for (const auto& [idB, slotB] : partners_) {
             const Proxy& b = proxies_[slotB];
+            // The hierarchy test first: a unit's trigger always overlaps the unit's own body.
             if (!MayMeet(a, b) || !BoxesMeet(a.lo, a.hi, b.lo, b.hi) ||
+                (a.root == b.root && SameHierarchy(*a.collider, *b.collider)) ||
                 !ShapeGeometry::Overlap(a.shape, b.shape))
-                continue;
-            if (a.root == b.root && SameHierarchy(*a.collider, *b.collider))
                 continue;
             Pair pair;
             pair.a = slotA;
@@ -541,6 +554,8 @@ void PhysicsWorld::Step() {
     events_.insert(events_.end(), stays_.begin(), stays_.end());
     events_.insert(events_.end(), exits_.begin(), exits_.end());
     pairs_.swap(newPairs_);
+    // Every pair listed is in the world now; while nothing leaves, the callbacks need not look again.
+    listedEpoch_ = PresenceEpoch::Current();
 
     struct CallbackScope {
         bool& flag;
@@ -558,6 +573,11 @@ void PhysicsWorld::Deliver(const Event& event) {
 }
 
 void PhysicsWorld::RefreshReceivers(Proxy& proxy) {
+    // No component added or removed anywhere since the last look: the list stands, unread.
+    const std::uint64_t epoch = PresenceEpoch::ComponentsCurrent();
+    if (epoch == proxy.receiversEpoch && !proxy.receivers.empty())
+        return;
+    proxy.receiversEpoch = epoch;
     const GameObject& object = proxy.collider->gameObject();
     const std::uint64_t signature = ComponentsSignature(object);
     if (signature == proxy.componentsSignature && !proxy.receivers.empty())
@@ -574,12 +594,15 @@ void PhysicsWorld::RefreshReceivers(Proxy& proxy) {
 
 int PhysicsWorld::DeliverSide(const Event& event, bool firstSide, bool verify) {
     const Pair& pair = event.pair;
-    if (verify &&
+    // While nothing has left play since the events were listed, every pair is still in the world.
+    auto unchanged = [this] { return PresenceEpoch::Current() == listedEpoch_; };
+    if (verify && !unchanged() &&
         (!StillInWorld(pair.a, pair.idA, pair.presenceA) || !StillInWorld(pair.b, pair.idB, pair.presenceB)))
         return -1;
     Proxy& selfProxy = proxies_[firstSide ? pair.a : pair.b];
-    Collider* other = proxies_[firstSide ? pair.b : pair.a].collider;
-    const ObjectHandle otherHandle = other->Handle();
+    const Proxy& otherProxy = proxies_[firstSide ? pair.b : pair.a];
+    Collider* other = otherProxy.collider;
+    const ObjectHandle otherHandle = otherProxy.handle;
     RefreshReceivers(selfProxy);
     // Copied: scripts may add colliders, which can move the proxy table.
     receivers_.assign(selfProxy.receivers.begin(), selfProxy.receivers.end());
@@ -589,7 +612,7 @@ int PhysicsWorld::DeliverSide(const Event& event, bool firstSide, bool verify) {
         if (behaviour == nullptr || ObjectRegistry::Resolve(receiver.handle) != behaviour ||
             !behaviour->awakeCalled())
             continue;
-        if (ObjectRegistry::Resolve(otherHandle) != other)
+        if (!unchanged() && ObjectRegistry::Resolve(otherHandle) != other)
             return -1;
         ++called;
         // A throwing script is logged like any hook and does not stop the step.

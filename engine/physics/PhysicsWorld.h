@@ -108,6 +108,7 @@ private:
         // The scripts on the collider's object, rebuilt when its component list changes.
         std::vector<Receiver> receivers;
         std::uint64_t componentsSignature = 0;
+        std::uint64_t receiversEpoch = 0; // PresenceEpoch::ComponentsCurrent() at the last look
         std::uint32_t presence = 0;
         int layer = 0;
         int cellMin[3] = {0, 0, 0};
@@ -173,6 +174,8 @@ private:
     std::uint32_t stamp_ = 0;
     bool attached_ = false;
     bool inCallbacks_ = false;
+    // PresenceEpoch when this step's events were listed (see DeliverSide).
+    std::uint64_t listedEpoch_ = 0;
     PlayerLoopSystemHandle system_;
     std::array<std::uint32_t, 32> ignoredLayers_{};
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace Engine {
 
@@ -55,6 +56,26 @@ bool ClipToBox(const Vector3& origin, const Vector3& delta, const Vector3& h, fl
     *entry = tMin;
     *entryAxis = axis;
     return true;
+}
+
+// True when every distance SegmentBox can compute for this segment (as squared distance) exceeds
+// limitSq. The segment's local bounds lie at least their per-axis gaps from the box, so the sum of the
+// squared gaps bounds every point's squared distance from below; the margins cover the rounding of
+// SegmentBox's own point and distance sums, so the answer never differs from the full search's.
+bool SurelyBeyond(const ColliderShape& box, const Vector3& p0, const Vector3& p1, float limitSq) {
+    constexpr float Rounding = 4.0f * std::numeric_limits<float>::epsilon();
+    const Vector3 a = ToLocal(box, p0);
+    const Vector3 delta = ToLocal(box, p1) - a;
+    const Vector3& h = box.halfExtents;
+    float bound = 0.0f;
+    for (int i = 0; i < 3; ++i) {
+        const float end = a[i] + delta[i];
+        const float gap = std::max(std::min(a[i], end) - h[i], -h[i] - std::max(a[i], end)) -
+                          Rounding * (std::fabs(a[i]) + std::fabs(delta[i]) + std::fabs(h[i]));
+        if (gap > 0.0f)
+            bound += gap * gap;
+    }
+    return bound * (1.0f - Rounding) > limitSq * (1.0f + Rounding);
 }
 
 // Ray against a sphere; the smallest t >= 0 of the surface ahead, when the origin is outside.
@@ -239,9 +260,12 @@ bool ShapeGeometry::Overlap(const ColliderShape& a, const ColliderShape& b) {
         return BoxBox(a, b);
     const ColliderShape& capsule = a.kind == Kind::Capsule ? a : b;
     const ColliderShape& box = a.kind == Kind::Box ? a : b;
+    const float limitSq = capsule.radius * capsule.radius;
+    if (SurelyBeyond(box, capsule.p0, capsule.p1, limitSq))
+        return false;
     Vector3 onSegment;
     Vector3 onBox;
-    return SegmentBox(capsule.p0, capsule.p1, box, &onSegment, &onBox) <= capsule.radius * capsule.radius;
+    return SegmentBox(capsule.p0, capsule.p1, box, &onSegment, &onBox) <= limitSq;
 }
 
 Vector3 ShapeGeometry::ClosestPoint(const ColliderShape& shape, const Vector3& point) {
@@ -338,6 +362,9 @@ bool ShapeGeometry::Penetration(const Vector3& p0, const Vector3& p1, float radi
         *depth = reach - distance;
         return true;
     }
+    // Spares the full search for the floor under a standing capsule and for solids merely near the path.
+    if (SurelyBeyond(solid, p0, p1, radius * radius))
+        return false;
     Vector3 onMover;
     Vector3 onSolid;
     const float distanceSq = SegmentBox(p0, p1, solid, &onMover, &onSolid);

@@ -126,3 +126,42 @@ TEST(ShapeGeometry, PenetrationPushesACapsuleOutAlongTheShortestWay) {
     EXPECT_EQ(normal, Vector3(-1, 0, 0));
     EXPECT_NEAR(depth, 0.2f, 1e-4f);
 }
+
+// Capsule-against-box answers take a shortcut when the bounds alone are far enough apart; it must never
+// change an answer of the full search, also for capsules standing exactly on a floor, a hair above it,
+// on large coordinates and against turned boxes.
+TEST(ShapeGeometry, CapsuleAgainstBoxShortcutNeverChangesTheAnswer) {
+    std::mt19937 random(11);
+    std::uniform_real_distribution<float> far(-150.0f, 150.0f);
+    std::uniform_real_distribution<float> angle(0.0f, 360.0f);
+    const float hairs[] = {0.0f, 1e-7f, -1e-7f, 1e-6f, -1e-6f, 1e-5f, -1e-5f, 1e-3f, 0.05f, -0.05f};
+    int checked = 0;
+    for (int round = 0; round < 400; ++round) {
+        const bool turned = round % 2 == 1;
+        const Quaternion rotation = turned ? Quaternion::Euler(angle(random), angle(random), angle(random))
+                                           : Quaternion::Identity();
+        const Vector3 axes[3] = {rotation * Vector3::Right(), rotation * Vector3::Up(),
+                                 rotation * Vector3::Forward()};
+        const Vector3 center(far(random), -0.5f, far(random));
+        const ColliderShape box = ColliderShape::Box(center, axes, {200.0f, 0.5f, 100.0f});
+        const float radius = 0.3f;
+        for (float hair : hairs) {
+            // A standing capsule whose bottom is `radius + hair` above the box's top face, in the box's frame.
+            const Vector3 foot = center + axes[1] * (0.5f + radius + hair) + axes[0] * far(random) * 0.5f;
+            const Vector3 p0 = foot;
+            const Vector3 p1 = foot + axes[1] * 0.4f;
+            Vector3 onSegment;
+            Vector3 onBox;
+            const float distanceSq = ShapeGeometry::SegmentBox(p0, p1, box, &onSegment, &onBox);
+            Vector3 normal;
+            float depth = 0.0f;
+            SCOPED_TRACE(testing::Message() << "round " << round << " hair " << hair);
+            EXPECT_EQ(ShapeGeometry::Penetration(p0, p1, radius, box, &normal, &depth),
+                      distanceSq < radius * radius);
+            EXPECT_EQ(ShapeGeometry::Overlap(ColliderShape::Capsule(p0, p1, radius), box),
+                      distanceSq <= radius * radius);
+            ++checked;
+        }
+    }
+    EXPECT_EQ(checked, 4000);
+}

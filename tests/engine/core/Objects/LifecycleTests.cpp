@@ -157,3 +157,44 @@ TEST_F(Lifecycle, ExceptionInAHookIsLoggedAndTheFrameGoesOn) {
     runtime.RunFrames(1, 0.01);
     EXPECT_EQ(journal, (std::vector<std::string>{"A.Start", "A.Update", "A.LateUpdate"}));
 }
+
+namespace {
+
+// A script with only an Update: the frame loop learns that it has no other step hooks.
+class UpdateOnly : public MonoBehaviour {
+public:
+    explicit UpdateOnly(std::string label) : label_(std::move(label)) {}
+    void Start() override { journal.push_back(label_ + ".Start"); }
+    void Update() override { journal.push_back(label_ + ".Update"); }
+
+private:
+    std::string label_;
+};
+
+class Silent : public MonoBehaviour {};
+
+} // namespace
+
+// Scripts that leave hooks empty are passed over once known, scripts waiting for their start keep their
+// creation order, and a script enabled late starts before its first Update like any other.
+TEST_F(Lifecycle, EmptyHooksAndLateStartsKeepTheOrderOfTheFrame) {
+    GameObject* object = GameObject::Create("Host");
+    auto* late = object->AddComponent<UpdateOnly>("A");
+    late->SetEnabled(false);
+    object->AddComponent<Silent>();
+    object->AddComponent<Recorder>("B");
+    object->AddComponent<UpdateOnly>("C");
+    runtime.RunFrames(2, 0.02);
+    journal.clear();
+
+    late->SetEnabled(true);
+    runtime.RunFrames(2, 0.02);
+    const std::vector<std::string> expected{"A.Start",       "B.FixedUpdate", "A.Update", "B.Update", "C.Update", "B.LateUpdate",
+                                            "B.FixedUpdate", "A.Update", "B.Update", "C.Update", "B.LateUpdate"};
+    EXPECT_EQ(journal, expected);
+
+    late->SetEnabled(false);
+    journal.clear();
+    runtime.RunFrames(1, 0.02);
+    EXPECT_EQ(journal, (std::vector<std::string>{"B.FixedUpdate", "B.Update", "C.Update", "B.LateUpdate"}));
+}

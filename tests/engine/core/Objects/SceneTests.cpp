@@ -100,3 +100,26 @@ TEST_F(Scenes, FindObjectsOfTypeSeesInactiveObjectsOnlyWhenAsked) {
     EXPECT_TRUE(GameObject::FindObjectsOfType<Counter>().empty());
     EXPECT_EQ(GameObject::FindObjectsOfType<Counter>(true).size(), 1u);
 }
+
+// Objects leave their scene's ownership in whatever order they are destroyed; the rest stay owned and
+// findable, and the scene still unloads whole (AddressSanitizer sees any object freed twice or lost).
+TEST_F(Scenes, ObjectsDestroyedInAnyOrderLeaveTheOthersInPlace) {
+    Scene scene = SceneManager::CreateScene("Crowd");
+    std::vector<GameObject*> objects;
+    for (int i = 0; i < 12; ++i) {
+        objects.push_back(GameObject::Create("Object " + std::to_string(i), scene));
+        if (i % 3 == 2) // every third one a child of the one before
+            objects.back()->transform().SetParent(&objects[static_cast<std::size_t>(i - 1)]->transform());
+    }
+    for (int index : {0, 11, 5, 6, 9}) // first, last, a parent with its child, a middle one
+        Object::DestroyImmediate(objects[static_cast<std::size_t>(index)]);
+    std::vector<std::string> left;
+    for (GameObject* root : scene.GetRootGameObjects())
+        left.push_back(root->name());
+    EXPECT_EQ(left, (std::vector<std::string>{"Object 1", "Object 3", "Object 4", "Object 7", "Object 10"}));
+    EXPECT_NE(GameObject::Find("Object 8"), nullptr) << "a child of a survivor";
+    EXPECT_EQ(GameObject::Find("Object 6"), nullptr) << "destroyed with its parent";
+    SceneManager::UnloadSceneAsync(scene);
+    runtime.RunFrames(1, 0.02);
+    EXPECT_EQ(GameObject::Find("Object 8"), nullptr);
+}

@@ -79,3 +79,48 @@ TEST_F(Transforms, DeactivatingAParentHidesChildrenFromLookups) {
     EXPECT_EQ(parent->GetComponentsInChildren<Transform>().size(), 0u);
     EXPECT_EQ(parent->GetComponentsInChildren<Transform>(true).size(), 2u);
 }
+
+// World matrices are cached; every change must reach the world values of the object and all its
+// descendants, also after they were read, and also through a chain whose middle was already stale.
+TEST_F(Transforms, WorldValuesFollowEveryChangeAfterBeingRead) {
+    Transform& root = GameObject::Create("Root")->transform();
+    Transform& middle = GameObject::Create("Middle")->transform();
+    Transform& leaf = GameObject::Create("Leaf")->transform();
+    middle.SetParent(&root, false);
+    leaf.SetParent(&middle, false);
+    leaf.SetLocalPosition(Vector3(0, 0, 1));
+    ExpectNear(leaf.position(), Vector3(0, 0, 1));
+
+    struct Step {
+        const char* change;
+        void (*apply)(Transform& root, Transform& middle, Transform& leaf);
+        Vector3 leafPosition;
+    };
+    const Step steps[] = {
+        {"root moves", [](Transform& r, Transform&, Transform&) { r.SetPosition(Vector3(5, 0, 0)); },
+         Vector3(5, 0, 1)},
+        {"middle turns", [](Transform&, Transform& m, Transform&) { m.SetLocalEulerAngles(Vector3(0, 90, 0)); },
+         Vector3(6, 0, 0)},
+        {"middle stale, root scales",
+         [](Transform& r, Transform& m, Transform&) {
+             m.SetLocalPosition(Vector3(0, 0, 0)); // middle goes stale unread
+             r.SetLocalScale(Vector3(2, 2, 2));
+         },
+         Vector3(7, 0, 0)},
+        {"leaf moves in world", [](Transform&, Transform&, Transform& l) { l.SetPosition(Vector3(1, 2, 3)); },
+         Vector3(1, 2, 3)},
+        {"leaf leaves its parent, keeping its place",
+         [](Transform&, Transform&, Transform& l) { l.SetParent(nullptr, true); }, Vector3(1, 2, 3)},
+        {"root moves without the leaf", [](Transform& r, Transform&, Transform&) { r.Translate(Vector3(0, 9, 0)); },
+         Vector3(1, 2, 3)},
+        {"leaf back under middle as it is",
+         [](Transform&, Transform& m, Transform& l) { l.SetParent(&m, false); }, Vector3(11, 13, -2)},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.change);
+        (void)middle.position(); // read, so that the caches are fresh before each change
+        step.apply(root, middle, leaf);
+        ExpectNear(leaf.position(), step.leafPosition);
+        ExpectNear(leaf.localToWorldMatrix().MultiplyPoint3x4(Vector3::Zero()), step.leafPosition);
+    }
+}
