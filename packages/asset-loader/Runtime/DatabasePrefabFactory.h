@@ -20,6 +20,7 @@ namespace Kelmora::AssetLoader {
 class DatabasePrefabFactory final : public IPrefabFactory {
 public:
     using Interfaces = Engine::DI::Interfaces<IPrefabFactory>;
+    using Inject = Engine::DI::Inject<std::shared_ptr<Engine::AssetDatabase>, std::weak_ptr<Engine::DI::DiContainer>>;
 
     // Throws ArgumentNullException for a null database.
     DatabasePrefabFactory(std::shared_ptr<Engine::AssetDatabase> database, std::weak_ptr<Engine::DI::DiContainer> container);
