@@ -2,6 +2,8 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "packages/asset-loader/Runtime/DatabasePrefabFactory.h"
 #include "packages/common/Runtime/Lockable/DoorKeeper.h"
 #include "packages/ui/Runtime/Filter/IUIFilter.h"
@@ -20,6 +22,8 @@ void Windows::SetUp() {
     database = std::make_shared<Engine::AssetDatabase>(KELMORA_SOURCE_DIR);
     Engine::SceneManager::CreateScene("Windows");
 
+    input = std::make_shared<Engine::ScriptedInputSource>();
+    Engine::Input::SetSource(input);
     managerObject = Engine::GameObject::Create("WindowManager");
     managerObject->AddComponent<WindowsSystem::WindowContainer>();
     managerObject->AddComponent<WindowsSystem::WindowManager>();
@@ -67,7 +71,12 @@ WindowsSystem::WindowContainer& Windows::Root() const {
 
 bool Windows::ClickCloses(const std::string& button, const WindowsSystem::BaseWindow& window) {
     const bool closing = window.IsBeingClosed();
-    eventSystem->Click(button);
+    Engine::InputScriptEntry click;
+    click.time = Engine::Time::realtimeSinceStartup();
+    click.action = Engine::InputScriptAction::Click;
+    click.target = button;
+    input->Add(click);
+    Frames(1);
     return !closing && window.IsBeingClosed();
 }
 

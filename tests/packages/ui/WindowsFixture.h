@@ -9,6 +9,7 @@
 #include "engine/core/EngineRuntime.h"
 #include "engine/core/GameObject.h"
 #include "engine/di/DiContainer.h"
+#include "engine/input/ScriptedInputSource.h"
 #include "engine/tasks/TaskHandle.h"
 #include "engine/ui/EventSystem.h"
 #include "packages/asset-loader/Runtime/IPrefabFactory.h"
@@ -99,8 +100,8 @@ protected:
         EXPECT_TRUE(RunUntil([&] { return handle.IsCompleted(); })) << "the close never ended";
         EXPECT_TRUE(handle.IsCompletedSuccessfully());
     }
-    // Whether the event system's scripted click on the named object reached its button: the window
-    // the button closes has started closing.
+    // Whether a scripted click on the named object, played in the next frame, reached its button: the
+    // window the button closes has started closing.
     bool ClickCloses(const std::string& button, const Kelmora::UI::WindowsSystem::BaseWindow& window);
 
     Engine::EngineRuntime runtime;
@@ -115,6 +116,7 @@ protected:
     Kelmora::UI::Filter::UIFilter* filter = nullptr;
     std::shared_ptr<Kelmora::Common::Lockable::IInputLocker> locker;
     Engine::UI::EventSystem* eventSystem = nullptr;
+    std::shared_ptr<Engine::ScriptedInputSource> input;
     bool expectCleanLog = true;
 };
 
