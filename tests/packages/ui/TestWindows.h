@@ -90,3 +90,16 @@ ENGINE_TYPE_NAME(UiTests::FullscreenWindow, "UiTests.FullscreenWindow")
 ENGINE_TYPE_NAME(UiTests::NestedManagerWindow, "UiTests.NestedManagerWindow")
 ENGINE_TYPE_NAME(UiTests::AdditionWindow, "UiTests.AdditionWindow")
 ENGINE_TYPE_NAME(UiTests::ScoreWindow, "UiTests.ScoreWindow")
+
+#include "engine/di/Injectable.h"
+#include "packages/ui/Runtime/WindowsSystem/WindowToggle.h"
+
+namespace UiTests {
+
+class WindowAToggle final : public Kelmora::UI::WindowsSystem::WindowToggle<WindowA>,
+                            public Engine::DI::Injectable<WindowAToggle> {
+public:
+    using WindowToggle<WindowA>::Construct;
+};
+
+} // namespace UiTests

@@ -30,8 +30,9 @@ TEST(WindowDataRecords, MemberlessRecordsAreEqualExactlyWhenOfOneConcreteType) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(c.left == c.right, c.equal);
         EXPECT_EQ(c.right == c.left, c.equal);
-        if (c.equal)
+        if (c.equal) {
             EXPECT_EQ(c.left.GetHashCode(), c.right.GetHashCode());
+        }
     }
 }
 

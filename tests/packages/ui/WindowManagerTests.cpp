@@ -26,7 +26,7 @@ protected:
 };
 
 TEST_F(Manager, RequestsAreQueuedAtTheCallAndServedInALaterLateUpdate) {
-    manager->OpenSubwindow<WindowA>(0); // the awaitable is dropped
+    static_cast<void>(manager->OpenSubwindow<WindowA>(0)); // the awaitable is dropped
     EXPECT_EQ(manager->MainRequests().size(), 1u);
     EXPECT_EQ(Shown<WindowA>(), nullptr);
     Frames(1);
@@ -35,7 +35,7 @@ TEST_F(Manager, RequestsAreQueuedAtTheCallAndServedInALaterLateUpdate) {
 }
 
 TEST_F(Manager, AMainRequestWaitsWhileAWindowIsVisible) {
-    manager->OpenSubwindow<WindowA>(0);
+    static_cast<void>(manager->OpenSubwindow<WindowA>(0));
     Settle();
     auto b = Engine::Start(manager->OpenSubwindow<WindowB>(0));
     Frames(10);
@@ -47,8 +47,8 @@ TEST_F(Manager, AMainRequestWaitsWhileAWindowIsVisible) {
 }
 
 TEST_F(Manager, AModalRequestGoesBeforeAMainOneAndOneRequestStartsPerLateUpdate) {
-    manager->OpenSubwindow<WindowA>(0);
-    manager->OpenModalSubwindow<WindowB>(0);
+    static_cast<void>(manager->OpenSubwindow<WindowA>(0));
+    static_cast<void>(manager->OpenModalSubwindow<WindowB>(0));
     Frames(1);
     EXPECT_NE(Shown<WindowB>(), nullptr) << "the modal went first";
     EXPECT_EQ(Shown<WindowA>(), nullptr);
@@ -56,7 +56,7 @@ TEST_F(Manager, AModalRequestGoesBeforeAMainOneAndOneRequestStartsPerLateUpdate)
 }
 
 TEST_F(Manager, AModalRequestWhileAWindowIsShownOpensInsideIt) {
-    manager->OpenSubwindow<WindowA>(0);
+    static_cast<void>(manager->OpenSubwindow<WindowA>(0));
     Settle();
     auto modal = Engine::Start(manager->OpenModalSubwindow<WindowX>(0));
     ASSERT_TRUE(RunUntil([&] { return modal.IsCompleted(); }));
@@ -80,8 +80,8 @@ TEST_F(Manager, ThePriorityComparisonDoesNotOverflowAndEqualPrioritiesKeepTheirO
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        manager->OpenModalSubwindow<WindowA>(c.first);
-        manager->OpenModalSubwindow<WindowB>(c.second);
+        static_cast<void>(manager->OpenModalSubwindow<WindowA>(c.first));
+        static_cast<void>(manager->OpenModalSubwindow<WindowB>(c.second));
         Frames(1);
         EXPECT_EQ(Shown<WindowB>() != nullptr, c.secondGoesFirst);
         EXPECT_EQ(Shown<WindowA>() != nullptr, !c.secondGoesFirst);
@@ -103,8 +103,8 @@ TEST_F(Manager, WhileAWindowWithAManagerIsOpenRequestsQueueThereAndAfterItCloses
     ASSERT_NE(nested, nullptr);
     EXPECT_EQ(nested->gameObject().GetComponent<NestedManagerWindow>(), Shown<NestedManagerWindow>());
 
-    manager->OpenSubwindow<WindowA>(0);
-    manager->OpenModalSubwindow<WindowB>(7);
+    static_cast<void>(manager->OpenSubwindow<WindowA>(0));
+    static_cast<void>(manager->OpenModalSubwindow<WindowB>(7));
     EXPECT_TRUE(manager->MainRequests().empty());
     EXPECT_TRUE(manager->ModalRequests().empty());
     EXPECT_EQ(nested->MainRequests().size(), 1u);
@@ -114,18 +114,18 @@ TEST_F(Manager, WhileAWindowWithAManagerIsOpenRequestsQueueThereAndAfterItCloses
     manager->CloseStackImmediate();
     EXPECT_EQ(manager->NestedWindowManager(), nullptr);
     nested->CloseStackImmediate();
-    manager->OpenSubwindow<WindowX>(0);
+    static_cast<void>(manager->OpenSubwindow<WindowX>(0));
     EXPECT_EQ(manager->MainRequests().size(), 1u) << "queued here again";
 }
 
 TEST_F(Manager, ClosingTheWindowThatCarriesAManagerUnlinksIt) {
-    manager->OpenSubwindow<NestedManagerWindow>(0);
+    static_cast<void>(manager->OpenSubwindow<NestedManagerWindow>(0));
     Settle();
     ASSERT_NE(manager->NestedWindowManager(), nullptr);
     auto closing = Engine::Start(manager->CloseSubwindow<NestedManagerWindow>(true));
     ASSERT_TRUE(RunUntil([&] { return closing.IsCompleted(); }));
     EXPECT_EQ(manager->NestedWindowManager(), nullptr);
-    manager->OpenSubwindow<WindowA>(0);
+    static_cast<void>(manager->OpenSubwindow<WindowA>(0));
     EXPECT_EQ(manager->MainRequests().size(), 1u);
 }
 
@@ -150,17 +150,17 @@ TEST_F(Manager, AFailedOpenReleasesTheGuardAndItsAwaitableEndsCancelled) {
     ASSERT_TRUE(failed.IsCompleted());
     EXPECT_TRUE(failed.IsCanceled()) << "never completed successfully";
     EXPECT_FALSE(manager->IsPending());
-    manager->OpenSubwindow<WindowA>(0);
+    static_cast<void>(manager->OpenSubwindow<WindowA>(0));
     Frames(1);
     EXPECT_NE(Shown<WindowA>(), nullptr) << "later requests are served";
 }
 
 TEST_F(Manager, CloseGoesToTheDeepestManagerThatShowsTheType) {
-    manager->OpenSubwindow<NestedManagerWindow>(0);
+    static_cast<void>(manager->OpenSubwindow<NestedManagerWindow>(0));
     Settle();
     WindowManager* nested = manager->NestedWindowManager();
     ASSERT_NE(nested, nullptr);
-    nested->OpenSubwindow<WindowA>(0);
+    static_cast<void>(nested->OpenSubwindow<WindowA>(0));
     Frames(1);
     Settle();
     ASSERT_TRUE(nested->Has(WindowType::Of<WindowA>()));
@@ -169,6 +169,30 @@ TEST_F(Manager, CloseGoesToTheDeepestManagerThatShowsTheType) {
     ASSERT_TRUE(RunUntil([&] { return closing.IsCompleted(); }));
     EXPECT_FALSE(nested->Has(WindowType::Of<WindowA>()));
     EXPECT_NE(Shown<NestedManagerWindow>(), nullptr);
+}
+
+} // namespace
+} // namespace UiTests
+
+namespace UiTests {
+namespace {
+
+TEST_F(Manager, AToggleQueuesAMainRequestAndAWindowOpensInsideItself) {
+    Engine::GameObject* object = Engine::GameObject::Create("Toggle");
+    auto* toggle = object->AddComponent<WindowAToggle>();
+    container->InjectGameObject(*object);
+    toggle->OnToggle();
+    EXPECT_EQ(manager->MainRequests().size(), 1u);
+    Settle();
+    WindowA* a = Shown<WindowA>();
+    ASSERT_NE(a, nullptr);
+
+    auto inside = Engine::Start(a->OpenSubwindow<WindowX>());
+    ASSERT_TRUE(RunUntil([&] { return inside.IsCompleted(); }));
+    EXPECT_TRUE(inside.IsCompletedSuccessfully());
+    ASSERT_NE(a->Container().CurrentWindow(), nullptr);
+    EXPECT_EQ(a->Container().CurrentWindow()->SortingOrder(), 200);
+    EXPECT_FALSE(a->IsContainerEmpty());
 }
 
 } // namespace
