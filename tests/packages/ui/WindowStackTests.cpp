@@ -274,3 +274,21 @@ TEST_F(Stack, ClosingATypeThatIsNotStackedHereDoesNothing) {
 
 } // namespace
 } // namespace UiTests
+
+namespace UiTests {
+namespace {
+
+TEST_F(Stack, AnOlderOperationsLastStepEndsTheNewerOnesTokenSoACloseDuringTheOpenKeepsTheWindow) {
+    auto opening = Open<WindowA>(Root());
+    auto closing = Engine::Start(Root().CloseSubwindow<WindowA>(true));
+    ASSERT_TRUE(RunUntil([&] { return opening.IsCompleted() && closing.IsCompleted(); }));
+    WindowA* a = opening.Result();
+    ASSERT_NE(a, nullptr) << "the open ran to its end";
+    EXPECT_TRUE(a->IsWindowActive());
+    EXPECT_EQ(Root().CurrentWindow(), a) << "the close stopped after its one-frame wait";
+    EXPECT_EQ(Root().Order(), 100);
+    EXPECT_FALSE(filter->IsLocked());
+}
+
+} // namespace
+} // namespace UiTests

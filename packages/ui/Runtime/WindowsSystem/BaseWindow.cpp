@@ -2,7 +2,6 @@
 
 #include "engine/animation/AnimatorController.h"
 #include "engine/assets/TypeDescription.h"
-#include "engine/assets/TypeRegistry.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Exceptions.h"
 #include "engine/core/GameObject.h"
@@ -231,16 +230,6 @@ void BaseWindow::ResetAnimationTriggers() {
     for (const Engine::AnimatorControllerParameter& parameter : playing->runtimeAnimatorController()->parameters)
         if (parameter.type == Engine::AnimatorControllerParameterType::Trigger)
             playing->ResetTrigger(parameter.name);
-}
-
-WindowType WindowType::Of(const BaseWindow& window, const WindowType& fallback) {
-    WindowType type = fallback;
-    type.id = typeid(window);
-    if (const Engine::TypeInfo* info = Engine::TypeRegistry::FindFor(window)) {
-        type.fullName = info->FullName();
-        type.shortName = std::string(Engine::ShortTypeName(type.fullName));
-    }
-    return type;
 }
 
 } // namespace Kelmora::UI::WindowsSystem

@@ -8,14 +8,6 @@
 
 namespace Kelmora::UI::WindowsSystem::WindowPathCache {
 
-void PathCacheEntry::Describe(Engine::TypeDescription<PathCacheEntry>& type) {
-    type.Field("type", &PathCacheEntry::type).Field("prefabPath", &PathCacheEntry::prefabPath);
-}
-
-void WindowPathCacheBase::Describe(Engine::TypeDescription<WindowPathCacheBase>& type) {
-    type.Field("shouldAutoUpdate", &WindowPathCacheBase::shouldAutoUpdate);
-}
-
 void WindowPathResourceCache::Describe(Engine::TypeDescription<WindowPathResourceCache>& type) {
     type.Base<WindowPathCacheBase>().Field("cache", &WindowPathResourceCache::cache);
 }
