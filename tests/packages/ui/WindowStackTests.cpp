@@ -292,3 +292,19 @@ TEST_F(Stack, AnOlderOperationsLastStepEndsTheNewerOnesTokenSoACloseDuringTheOpe
 
 } // namespace
 } // namespace UiTests
+
+namespace UiTests {
+namespace {
+
+TEST_F(Stack, DestroyingTheContainerAndItsWindowDuringAnOpenEndsTheOpenQuietly) {
+    auto opening = Open<WindowA>(Root());
+    auto* a = Root().CurrentWindow();
+    ASSERT_NE(a, nullptr);
+    Engine::Object::Destroy(&a->gameObject());
+    Engine::Object::Destroy(managerObject);
+    ASSERT_TRUE(RunUntil([&] { return opening.IsCompleted(); }, 20));
+    EXPECT_FALSE(filter->IsLocked()) << "the lock went with the open";
+}
+
+} // namespace
+} // namespace UiTests

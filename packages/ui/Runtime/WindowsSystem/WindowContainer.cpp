@@ -116,14 +116,19 @@ std::unique_ptr<Engine::IDisposable> WindowContainer::LockInput() {
     return inputLocker->LockInput();
 }
 
+// Both flows check `self` after each wait: a container destroyed meanwhile (its scene unloading) is
+// not touched again.
 Engine::Task<BaseWindow*> WindowContainer::OpenSubwindow(WindowType type, std::shared_ptr<const WindowData> data) {
+    const Engine::Ref<WindowContainer> self(this);
     std::unique_ptr<Engine::IDisposable> inputLock = LockInput();
     std::shared_ptr<StackEntry> entry = TryFetchEntry(type);
     if (entry) {
         Push(entry);
     } else {
         std::shared_ptr<WindowFactory> factory = windowFactory;
-        BaseWindow* created = co_await factory->Create(type, Engine::Ref<WindowContainer>(this));
+        BaseWindow* created = co_await factory->Create(type, self);
+        if (!self)
+            co_return nullptr;
         entry = StackEntry::Create(*created, type);
         Push(entry);
     }
@@ -139,7 +144,7 @@ Engine::Task<BaseWindow*> WindowContainer::OpenSubwindow(WindowType type, std::s
         }
     }
     BaseWindow* window = entry->Window.Get();
-    if (superseded || window == nullptr)
+    if (superseded || window == nullptr || !self)
         co_return nullptr;
     OnBeforeSubwindowOpened(*window);
     window->HandleData(data);
@@ -148,7 +153,7 @@ Engine::Task<BaseWindow*> WindowContainer::OpenSubwindow(WindowType type, std::s
     } catch (const Engine::OperationCanceledException&) {
         superseded = true;
     }
-    if (superseded)
+    if (superseded || !self || !entry->Window)
         co_return nullptr;
     if (window->IsFullscreen())
         SuspendStack(false);
@@ -158,6 +163,7 @@ Engine::Task<BaseWindow*> WindowContainer::OpenSubwindow(WindowType type, std::s
 }
 
 Engine::Task<void> WindowContainer::CloseSubwindow(WindowType windowType, bool animated) {
+    const Engine::Ref<WindowContainer> self(this);
     std::unique_ptr<Engine::IDisposable> inputLock = LockInput();
     std::shared_ptr<StackEntry> entry = TryFetchEntry(windowType);
     if (!entry)
@@ -174,7 +180,7 @@ Engine::Task<void> WindowContainer::CloseSubwindow(WindowType windowType, bool a
         }
     }
     BaseWindow* window = entry->Window.Get();
-    if (superseded || window == nullptr)
+    if (superseded || window == nullptr || !self)
         co_return;
     Remove(entry);
     OnBeforeSubwindowClosed(*window);
@@ -191,7 +197,7 @@ Engine::Task<void> WindowContainer::CloseSubwindow(WindowType windowType, bool a
         entry->CancellationSource.Cancel();
         if (failure)
             std::rethrow_exception(failure);
-        if (superseded)
+        if (superseded || !self || !entry->Window)
             co_return;
     }
     window->CloseStackImmediate();
