@@ -197,3 +197,34 @@ TEST_F(Manager, AToggleQueuesAMainRequestAndAWindowOpensInsideItself) {
 
 } // namespace
 } // namespace UiTests
+
+namespace UiTests {
+namespace {
+
+class RecordingObserver final : public IWindowManagerObserver {
+public:
+    void Register(WindowManager& windowManager) override { registered.push_back(&windowManager); }
+    void Unregister(WindowManager& windowManager) override { unregistered.push_back(&windowManager); }
+    std::vector<WindowManager*> registered;
+    std::vector<WindowManager*> unregistered;
+};
+
+class WithObserver : public Windows {
+protected:
+    void BindMore(Engine::DI::DiContainer& into) override {
+        into.Bind<IWindowManagerObserver>().FromInstance(std::shared_ptr<IWindowManagerObserver>(observer));
+    }
+    std::shared_ptr<RecordingObserver> observer = std::make_shared<RecordingObserver>();
+};
+
+TEST_F(WithObserver, ManagersAreRegisteredWhenEnabledAndUnregisteredWhenDisabled) {
+    auto opened = Engine::Start(Root().OpenSubwindow<NestedManagerWindow>());
+    ASSERT_TRUE(RunUntil([&] { return opened.IsCompleted(); }));
+    auto* nested = opened.Result()->GetComponent<WindowManager>();
+    ASSERT_EQ(observer->registered, std::vector<WindowManager*>{nested});
+    nested->SetEnabled(false);
+    EXPECT_EQ(observer->unregistered, std::vector<WindowManager*>{nested});
+}
+
+} // namespace
+} // namespace UiTests

@@ -308,3 +308,41 @@ TEST_F(Stack, DestroyingTheContainerAndItsWindowDuringAnOpenEndsTheOpenQuietly) 
 
 } // namespace
 } // namespace UiTests
+
+namespace UiTests {
+namespace {
+
+class RecordingBus final : public IWindowsEventBus {
+public:
+    void OnAfterSubwindowClosed(BaseWindow& window) override { calls.push_back("after closed " + Name(window)); }
+    void OnAfterSubwindowOpened(BaseWindow& window) override { calls.push_back("after opened " + Name(window)); }
+    void OnBeforeSubwindowClosed(BaseWindow& window) override { calls.push_back("before closed " + Name(window)); }
+    void OnBeforeSubwindowOpened(BaseWindow& window) override { calls.push_back("before opened " + Name(window)); }
+    std::vector<std::string> calls;
+
+private:
+    static std::string Name(const BaseWindow& window) { return window.gameObject().name(); }
+};
+
+class WithEventBus : public Windows {
+protected:
+    void BindMore(Engine::DI::DiContainer& into) override {
+        into.Bind<IWindowsEventBus>().FromInstance(std::shared_ptr<IWindowsEventBus>(bus));
+    }
+    std::shared_ptr<RecordingBus> bus = std::make_shared<RecordingBus>();
+};
+
+TEST_F(WithEventBus, ItHearsTheFourPointsOfEveryOpenAndClose) {
+    OpenNow<WindowA>(Root());
+    CloseNow<WindowA>(Root());
+    OpenNow<WindowA>(Root());
+    Root().CloseStackImmediate();
+    const std::vector<std::string> expected{
+        "before opened WindowA(Clone)", "after opened WindowA(Clone)", "before closed WindowA(Clone)",
+        "after closed WindowA(Clone)",  "before opened WindowA(Clone)", "after opened WindowA(Clone)",
+        "before closed WindowA(Clone)", "after closed WindowA(Clone)"};
+    EXPECT_EQ(bus->calls, expected);
+}
+
+} // namespace
+} // namespace UiTests

@@ -41,6 +41,7 @@ void Windows::SetUp() {
         "tests/packages/ui/assets/TestWindowPaths.asset.json"));
     container->Install<WindowsSystem::Installer::WindowsSystemInstaller>(
         std::shared_ptr<WindowsSystem::IWindowPathResolver>(resolver));
+    BindMore(*container);
     container->InjectGameObject(*managerObject);
 
     manager = container->Resolve<WindowsSystem::WindowManager*>();

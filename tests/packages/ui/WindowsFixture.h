@@ -78,6 +78,8 @@ protected:
 
     void SetUp() override;
     void TearDown() override;
+    // Further bindings a test needs, made before the manager's object is injected.
+    virtual void BindMore(Engine::DI::DiContainer& into) { (void)into; }
 
     void Frames(int count) { runtime.RunFrames(count, Frame); }
     // Runs frames until `done` holds (at most `limit`); false when it never did.
