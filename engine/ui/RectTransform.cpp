@@ -1,7 +1,10 @@
 #include "engine/ui/RectTransform.h"
 
 #include "engine/assets/TypeDescription.h"
+#include "engine/camera/Screen.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/Canvas.h"
 
 namespace Engine::UI {
 
@@ -21,7 +24,11 @@ void RectTransform::SetAnchoredPosition(Vector2 position) {
 }
 
 Rect RectTransform::rect() const {
-    return {-pivot_.x * sizeDelta_.x, -pivot_.y * sizeDelta_.y, sizeDelta_.x, sizeDelta_.y};
+    Vector2 size = sizeDelta_;
+    if (const auto* canvas = GetComponent<Canvas>();
+        canvas != nullptr && canvas->renderMode() != RenderMode::WorldSpace && canvas->isRootCanvas())
+        size = {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
+    return {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
 }
 
 } // namespace Engine::UI

@@ -1,15 +1,16 @@
 #pragma once
 
 // Engine::UI::RectTransform: the rectangle of an interface object, next to the object's Transform
-// (which still holds its position, rotation and scale). Nothing lays out: there are no anchors to
-// stretch; `anchoredPosition` is the pivot's position relative to the parent's pivot, i.e. the x and y
-// of the Transform's local position.
+// (which still holds its position, rotation and scale). Nothing lays out: anchors are kept but nothing
+// stretches by them; `anchoredPosition` is the pivot's position relative to the parent's pivot, i.e. the
+// x and y of the Transform's local position.
 //
 // The rectangle, in the object's local space, has the size `sizeDelta` with the pivot at the origin:
-// rect() = (-pivot.x * width, -pivot.y * height, width, height). Its plane is the Transform's local
-// z = 0 plane. `anchorMin` and `anchorMax` (fractions of the parent's rectangle, default (0.5, 0.5)) are
-// kept for the code that reads them; nothing stretches by them. In asset files: "sizeDelta" ([100, 100]),
-// "pivot" ([0.5, 0.5]), "anchorMin", "anchorMax".
+// rect() = (-pivot.x * width, -pivot.y * height, width, height). On a root canvas that renders in screen
+// space the size is the screen's: the canvas covers the screen (its Transform places it). The
+// rectangle's plane is the Transform's local z = 0 plane. `anchorMin` and `anchorMax` are fractions of
+// the parent's rectangle (default (0.5, 0.5)). In asset files: "sizeDelta" ([100, 100]), "pivot"
+// ([0.5, 0.5]), "anchorMin", "anchorMax".
 
 #include "engine/assets/Fwd.h"
 #include "engine/core/Component.h"

@@ -186,3 +186,20 @@ TEST_F(EventSystems, AButtonsPersistentCallsFromAFileRunBeforeItsListeners) {
 }
 
 } // namespace
+
+TEST(RootCanvasRectangle, ARootScreenSpaceCanvasCoversTheScreen) {
+    EngineRuntime runtime;
+    SceneManager::CreateScene("Canvas");
+    GameObject* root = GameObject::Create("Root");
+    auto* rect = root->AddComponent<RectTransform>();
+    auto* canvas = root->AddComponent<Canvas>();
+    EXPECT_EQ(rect->rect(), Rect(-540, -960, 1080, 1920));
+    canvas->SetRenderMode(RenderMode::WorldSpace);
+    EXPECT_EQ(rect->rect(), Rect(-50, -50, 100, 100)) << "a world canvas keeps its own size";
+    canvas->SetRenderMode(RenderMode::ScreenSpaceCamera);
+    GameObject* nested = GameObject::Create("Nested");
+    nested->transform().SetParent(&root->transform());
+    auto* nestedRect = nested->AddComponent<RectTransform>();
+    nested->AddComponent<Canvas>();
+    EXPECT_EQ(nestedRect->rect(), Rect(-50, -50, 100, 100)) << "only a root canvas";
+}
