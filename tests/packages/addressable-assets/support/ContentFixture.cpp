@@ -14,9 +14,6 @@ std::string Template(const std::string& guid, const std::string& name, const std
 } // namespace
 
 ContentFixture::ContentFixture() {
-    Kelmora::AddressableAssets::RegisterAddressableTypes();
-    Engine::TypeRegistry::Register<FixtureWindow, FixturePauseWindow, FixtureOther>();
-    Engine::Content::ContentCounters::Reset();
     assets.Write("Windows/Pause.prefab.json", Template("window-pause", "Pause", "Tests.FixtureWindow"));
     assets.Write("Windows/Derived.prefab.json", Template("window-derived", "Derived", "Tests.FixturePauseWindow"));
     assets.Write("Windows/Plain.prefab.json", Template("window-plain", "Plain", ""));
@@ -33,7 +30,19 @@ ContentFixture::ContentFixture() {
             {"key": "Windows/Pause", "path": "Windows/Pause.prefab.json"},
             {"key": "Windows/Derived", "path": "Windows/Derived.prefab.json"}]}]})");
     Engine::Content::ContentPacker::Write(Root(), Engine::Content::ContentPacker::Pack(Root()));
-    Engine::AssetDatabase::SetMain(std::make_shared<Engine::AssetDatabase>(Root()));
+    Use(Root());
+}
+
+ContentFixture::ContentFixture(std::filesystem::path packedAssets) {
+    root = std::move(packedAssets);
+    Use(root);
+}
+
+void ContentFixture::Use(const std::filesystem::path& packed) {
+    Kelmora::AddressableAssets::RegisterAddressableTypes();
+    Engine::TypeRegistry::Register<FixtureWindow, FixturePauseWindow, FixtureOther>();
+    Engine::Content::ContentCounters::Reset();
+    Engine::AssetDatabase::SetMain(std::make_shared<Engine::AssetDatabase>(packed));
     Engine::Content::ContentSystem::Configure(Engine::Content::ContentOptions::Defaults(Root()));
 
     container->Bind<Kelmora::AddressableAssets::Logging::IAddressableLogger>().FromInstance(logger).AsSingle();

@@ -91,10 +91,12 @@ public:
 class ContentFixture : public AddressableTest {
 public:
     ContentFixture();
+    // Over an assets folder already packed (the committed content), used in place, read only.
+    explicit ContentFixture(std::filesystem::path packedAssets);
     ~ContentFixture() override;
 
-    std::filesystem::path Root() const { return assets.Path(); }
-    std::filesystem::path Remote() const { return assets.Path() / "Content" / "Remote"; }
+    std::filesystem::path Root() const { return root; }
+    std::filesystem::path Remote() const { return root / "Content" / "Remote"; }
     void Serve();
     // Runs no-time frames until done (false after ten seconds of real time).
     bool Settle(const std::function<bool()>& done) { return TestSupport::RunUntil(*runtime, done); }
@@ -111,12 +113,16 @@ public:
     }
 
     TestSupport::TempFolder assets;
+    std::filesystem::path root = assets.Path();
     std::optional<TestSupport::LoopbackServer> server;
     std::shared_ptr<Kelmora::AddressableAssets::Settings::AddressableSettings> settings =
         std::make_shared<Kelmora::AddressableAssets::Settings::AddressableSettings>();
     std::shared_ptr<RecordingReport> report = std::make_shared<RecordingReport>();
     std::shared_ptr<SharedClientLogger> clientLogger = std::make_shared<SharedClientLogger>(logger);
     std::shared_ptr<Engine::DI::DiContainer> container = Engine::DI::DiContainer::Create();
+
+private:
+    void Use(const std::filesystem::path& packed);
 };
 
 } // namespace AddressableTests
