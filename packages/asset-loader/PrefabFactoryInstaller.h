@@ -14,8 +14,9 @@ template <class T>
 class PrefabFactoryInstaller : public Engine::DI::Installer {
 public:
     void InstallBindings() override {
-        Container().Bind<IAssetLoader>().template To<T>().AsSingle();
-        Container().Bind<IPrefabFactory>().template To<InstantiateObjectFactory>().AsSingle();
+        Engine::DI::DiContainer& container = Container();
+        container.Bind<IAssetLoader>().template To<T>().AsSingle();
+        container.Bind<IPrefabFactory>().To<InstantiateObjectFactory>().AsSingle();
     }
 };
 
