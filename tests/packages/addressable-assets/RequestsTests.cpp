@@ -336,3 +336,16 @@ TEST_F(RequestsTest, FactoryPoolsHoldFiveRequestsFromTheStartAndGrowByOne) {
         EXPECT_EQ(first.count(existence->Create("k").get()), 1u);
     (void)downloads;
 }
+
+TEST_F(RequestsTest, ADownloadSizeCheckHoldsAtMostOneSizeQueryAtATime) {
+    std::vector<int> liveAtFailure;
+    ContentSystem::SetFailureHook([&](const Engine::Content::ContentHandle&, std::exception_ptr) {
+        liveAtFailure.push_back(Counters().liveHandles);
+    });
+    TaskHandle<bool> run(Resolve<IAssetDownloader>()->IsRequiredDownloadAsync({"A", "B", "C", "Windows/Pause"}, {}));
+    ASSERT_TRUE(Settle(run));
+    ASSERT_TRUE(run.IsCompletedSuccessfully());
+    EXPECT_TRUE(run.Result());
+    EXPECT_EQ(liveAtFailure, (std::vector<int>{1, 1, 1}));
+    EXPECT_EQ(Counters().liveHandles, 0);
+}
