@@ -4,7 +4,7 @@
 #include "engine/assets/TypeDescription.h"
 #include "engine/core/Exceptions.h"
 #include "engine/di/DiContainer.h"
-#include "packages/asset-loader/Runtime/DatabasePrefabFactory.h"
+#include "packages/asset-loader/DatabasePrefabFactory.h"
 #include "packages/ui/Runtime/WindowsSystem/Installer/WindowsSystemInstaller.h"
 
 namespace Arena {

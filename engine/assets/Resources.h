@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/assets/AssetDatabase.h"
+#include "engine/assets/ResourceRequest.h"
 
 #include <memory>
 #include <string>
@@ -16,6 +17,8 @@ namespace Engine {
 class Resources {
 public:
     static std::shared_ptr<Object> Load(const std::string& path);
+    // The same load done in the update of a later frame (of any type).
+    static std::shared_ptr<ResourceRequest> LoadAsync(std::string path);
 
     template <class T>
     static std::shared_ptr<T> Load(const std::string& path) {

@@ -439,6 +439,15 @@ void ContentSystem::StartLoadAsset(std::shared_ptr<ContentOperation> operation, 
     Run(operation, LoadAssetWork(operation, std::move(key), std::move(type), std::move(sink)), false);
 }
 
+ContentHandleOf<std::shared_ptr<Object>> ContentSystem::LoadAssetAsync(std::string key, std::string type) {
+    auto operation = std::make_shared<ContentOperationOf<std::shared_ptr<Object>>>("LoadAsset");
+    ContentOperationOf<std::shared_ptr<Object>>* target = operation.get();
+    ContentHandleOf<std::shared_ptr<Object>> handle(operation);
+    StartLoadAsset(operation, std::move(key), std::move(type),
+                   [target](std::shared_ptr<Object> asset) { target->SetResult(std::move(asset)); });
+    return handle;
+}
+
 ContentHandleOf<SceneInstance> ContentSystem::LoadSceneAsync(std::string key, LoadSceneMode mode, bool activateOnLoad,
                                                              int priority, SceneReleaseMode releaseMode) {
     // Scenes are built in one step on the main thread: every load activates, and priority has nothing

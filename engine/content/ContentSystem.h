@@ -66,6 +66,8 @@ public:
     // An asset of type T (Engine::Object for any type); an entry of another type counts as an unknown key.
     template <class T>
     static ContentHandleOf<std::shared_ptr<T>> LoadAssetAsync(std::string key);
+    // The same for a type known at run time by its catalog type name ("" for any type).
+    static ContentHandleOf<std::shared_ptr<Object>> LoadAssetAsync(std::string key, std::string type);
     static ContentHandleOf<SceneInstance> LoadSceneAsync(
         std::string key, LoadSceneMode mode = LoadSceneMode::Single, bool activateOnLoad = true, int priority = 100,
         SceneReleaseMode releaseMode = SceneReleaseMode::ReleaseSceneWhenSceneUnloaded);

@@ -1,37 +1,41 @@
 #pragma once
 
-#include "engine/assets/TypeDescription.h"
+#include "engine/content/AssetReference.h"
+#include "engine/content/SceneInstance.h"
 #include "engine/core/TypeName.h"
 
 #include <string>
-#include <utility>
 
 namespace Kelmora::AddressableAssets {
 
-// A settings asset's reference to one scene of the content. It holds the scene's content key ("guid" in
-// asset files; the headless content stand-in addresses a scene by its name) and an optional sub-object
-// name. Loading through the content system comes with the content package; until it has a target of its
-// own this header stays self-contained.
-class AssetReferenceScene {
+// A settings asset's reference to one scene of the content ({"guid", "subObjectName"} in asset files;
+// the content stand-in addresses a scene by its key). Only scene files may be picked for it.
+class AssetReferenceScene : public Engine::Content::AssetReference {
 public:
+    // The engine's scene file extension; compared in its letter case.
+    static constexpr const char* SceneExtension = ".scene.json";
+
     AssetReferenceScene() = default;
-    explicit AssetReferenceScene(std::string guid) : guid(std::move(guid)) {}
+    explicit AssetReferenceScene(std::string guid) : AssetReference(std::move(guid)) {}
 
-    static void Describe(Engine::TypeDescription<AssetReferenceScene>& type) {
-        type.Field("guid", &AssetReferenceScene::guid)
-            .Field("subObjectName", &AssetReferenceScene::subObjectName);
-    }
+    static void Describe(Engine::TypeDescription<AssetReferenceScene>& type);
 
-    // The content key of the referenced scene; empty when nothing is referenced.
-    const std::string& RuntimeKey() const { return guid; }
-    const std::string& SubObjectName() const { return subObjectName; }
-    bool RuntimeKeyIsValid() const { return !guid.empty(); }
+    Engine::Content::ContentHandleOf<Engine::Content::SceneInstance> LoadSceneAsync(
+        Engine::LoadSceneMode loadMode = Engine::LoadSceneMode::Single, bool activateOnLoad = true,
+        int priority = 100) const override;
+    // True for an empty path and for a path ending with the scene extension.
+    bool ValidateAsset(const std::string& path) const override;
 
-    bool operator==(const AssetReferenceScene&) const = default;
+    // Declared with the reference and used by nothing: an operation giving a scene instance, with an
+    // empty execution step.
+    class SyncAsyncOperation {
+    public:
+        void Execute() {}
+        const Engine::Content::SceneInstance& Result() const { return result; }
 
-private:
-    std::string guid;
-    std::string subObjectName;
+    private:
+        Engine::Content::SceneInstance result;
+    };
 };
 
 } // namespace Kelmora::AddressableAssets

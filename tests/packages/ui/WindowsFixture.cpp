@@ -4,7 +4,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
-#include "packages/asset-loader/Runtime/DatabasePrefabFactory.h"
+#include "packages/asset-loader/DatabasePrefabFactory.h"
 #include "packages/common/Runtime/Lockable/DoorKeeper.h"
 #include "packages/ui/Runtime/Filter/IUIFilter.h"
 #include "packages/ui/Runtime/WindowsSystem/Installer/WindowsSystemInstaller.h"

@@ -12,7 +12,7 @@
 #include "engine/input/ScriptedInputSource.h"
 #include "engine/tasks/TaskHandle.h"
 #include "engine/ui/EventSystem.h"
-#include "packages/asset-loader/Runtime/IPrefabFactory.h"
+#include "packages/asset-loader/IPrefabFactory.h"
 #include "packages/common/Runtime/Lockable/IInputLocker.h"
 #include "packages/gamecamera/Runtime/Scripts/IUiCamera.h"
 #include "packages/ui/Runtime/Filter/UIFilter.h"
@@ -60,11 +60,11 @@ private:
 class CountingPrefabFactory final : public Kelmora::AssetLoader::IPrefabFactory {
 public:
     explicit CountingPrefabFactory(std::shared_ptr<IPrefabFactory> inner) : inner(std::move(inner)) {}
-    Engine::Task<Engine::Component*> CreateObjectAsync(std::string path, Engine::Transform* parent,
-                                                       ComponentFinder find,
+    Engine::Task<Engine::Component*> CreateErasedAsync(const Engine::Content::AssetType& type, std::string path,
+                                                       Engine::Ref<Engine::Transform> parent,
                                                        Engine::CancellationToken token) override {
         paths.push_back(path);
-        return inner->CreateObjectAsync(std::move(path), parent, find, std::move(token));
+        return inner->CreateErasedAsync(type, std::move(path), std::move(parent), std::move(token));
     }
     std::vector<std::string> paths;
 

@@ -1,23 +1,11 @@
 #pragma once
 
-#include "engine/core/TypeName.h"
 #include "packages/addressable-assets/Runtime/Requests/IErasedAddressableRequest.h"
 
 #include <memory>
 #include <type_traits>
 
 namespace Kelmora::AddressableAssets::Requests {
-
-// The full name of a result type: an asset held by pointer goes by the asset's own name.
-template <class T>
-std::string ResultTypeNameOf() {
-    if constexpr (requires { typename T::element_type; })
-        return std::string(Engine::FullTypeName<typename T::element_type>());
-    else if constexpr (std::is_pointer_v<T>)
-        return std::string(Engine::FullTypeName<std::remove_pointer_t<T>>());
-    else
-        return std::string(Engine::FullTypeName<T>());
-}
 
 // Runs a typed request as an erased one; the caller keeps owning the typed request.
 template <class T>
@@ -31,7 +19,7 @@ public:
     Engine::Task<void> ClearAsync(Engine::CancellationToken token) override {
         return request_->ClearAsync(std::move(token));
     }
-    std::string ResultTypeName() const override { return ResultTypeNameOf<T>(); }
+    std::string ResultTypeName() const override { return request_->ResultTypeName(); }
 
 private:
     static Engine::Task<std::shared_ptr<void>> Send(std::shared_ptr<IAddressableRequest<T>> request,

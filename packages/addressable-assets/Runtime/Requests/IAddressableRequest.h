@@ -2,6 +2,9 @@
 
 #include "engine/core/CancellationToken.h"
 #include "engine/tasks/Task.h"
+#include "packages/addressable-assets/Runtime/Requests/ResultTypeName.h"
+
+#include <string>
 
 namespace Kelmora::AddressableAssets::Requests {
 
@@ -15,6 +18,8 @@ public:
     // Releases what the last attempt holds in the content system; completes once it is released (or
     // when the token ends).
     virtual Engine::Task<void> ClearAsync(Engine::CancellationToken token) = 0;
+    // The full name of the result type, for log lines.
+    virtual std::string ResultTypeName() const { return ResultTypeNameOf<T>(); }
 };
 
 } // namespace Kelmora::AddressableAssets::Requests

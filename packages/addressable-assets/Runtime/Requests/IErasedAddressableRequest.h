@@ -12,7 +12,7 @@ namespace Kelmora::AddressableAssets::Requests {
 class IErasedAddressableRequest : public IAddressableRequest<std::shared_ptr<void>> {
 public:
     // The full name of the hidden result type, for log lines.
-    virtual std::string ResultTypeName() const = 0;
+    std::string ResultTypeName() const override = 0;
 };
 
 } // namespace Kelmora::AddressableAssets::Requests

@@ -6,14 +6,6 @@
 
 namespace Kelmora::UI::WindowsSystem {
 
-namespace {
-
-Engine::Component* FindWindow(Engine::GameObject& root) {
-    return root.GetComponent<BaseWindow>();
-}
-
-} // namespace
-
 WindowFactory::WindowFactory(std::shared_ptr<IWindowPathResolver> windowPathResolver, IWindowsRoot* windowsRoot,
                              std::shared_ptr<AssetLoader::IPrefabFactory> prefabFactory,
                              std::shared_ptr<GameCamera::IUiCamera> uiCamera)
@@ -45,8 +37,7 @@ Engine::Task<BaseWindow*> WindowFactory::Obtain(WindowType type) {
             co_return window;
     const std::string path = windowPathResolver->GetPath(type.shortName);
     std::shared_ptr<AssetLoader::IPrefabFactory> factory = prefabFactory;
-    Engine::Component* created = co_await factory->CreateObjectAsync(path, windowsRoot->InstanceRoot(), FindWindow, {});
-    auto* window = dynamic_cast<BaseWindow*>(created);
+    BaseWindow* window = co_await factory->CreateAsync<BaseWindow>(path, windowsRoot->InstanceRoot(), {});
     if (window == nullptr || !window->IsAlive() || (type.find != nullptr && type.find(window->gameObject()) != window))
         throw Engine::InvalidOperationException("The template '" + path + "' does not make a " + type.fullName + ".");
     if (Engine::UI::Canvas* canvas = window->WindowCanvas())

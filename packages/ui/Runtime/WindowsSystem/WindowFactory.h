@@ -10,7 +10,7 @@
 #include "engine/core/TypeName.h"
 #include "engine/di/Inject.h"
 #include "engine/tasks/Task.h"
-#include "packages/asset-loader/Runtime/IPrefabFactory.h"
+#include "packages/asset-loader/IPrefabFactory.h"
 #include "packages/gamecamera/Runtime/Scripts/IUiCamera.h"
 #include "packages/ui/Runtime/WindowsSystem/IWindowPathResolver.h"
 #include "packages/ui/Runtime/WindowsSystem/IWindowsRoot.h"

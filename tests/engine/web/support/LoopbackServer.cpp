@@ -2,6 +2,7 @@
 
 #include <httplib.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -27,7 +28,27 @@ LoopbackServer::LoopbackServer(std::filesystem::path folder)
         }
         std::ostringstream body;
         body << in.rdbuf();
-        response.set_content(body.str(), "application/octet-stream");
+        std::size_t step = 0;
+        {
+            std::lock_guard<std::mutex> lock(stepMutex_);
+            step = stepBytes_;
+        }
+        if (step == 0) {
+            response.set_content(body.str(), "application/octet-stream");
+            return;
+        }
+        auto content = std::make_shared<std::string>(body.str());
+        response.set_content_provider(
+            content->size(), "application/octet-stream",
+            [this, content, step](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
+                std::unique_lock<std::mutex> lock(stepMutex_);
+                stepReleased_.wait(lock, [this] { return releasedSteps_ > 0 || stopping_; });
+                if (!stopping_)
+                    --releasedSteps_;
+                lock.unlock();
+                sink.write(content->data() + offset, std::min(length, step));
+                return true;
+            });
     });
     port_ = server_->bind_to_any_port("127.0.0.1");
     if (port_ <= 0)
@@ -38,8 +59,26 @@ LoopbackServer::LoopbackServer(std::filesystem::path folder)
 }
 
 LoopbackServer::~LoopbackServer() {
+    {
+        std::lock_guard<std::mutex> lock(stepMutex_);
+        stopping_ = true;
+    }
+    stepReleased_.notify_all();
     server_->stop();
     thread_.join();
+}
+
+void LoopbackServer::SendInSteps(std::size_t bytes) {
+    std::lock_guard<std::mutex> lock(stepMutex_);
+    stepBytes_ = bytes;
+}
+
+void LoopbackServer::ReleaseStep() {
+    {
+        std::lock_guard<std::mutex> lock(stepMutex_);
+        ++releasedSteps_;
+    }
+    stepReleased_.notify_all();
 }
 
 std::string LoopbackServer::BaseUrl() const {

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <atomic>
+#include <condition_variable>
+#include <cstddef>
 #include <filesystem>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <thread>
 
@@ -26,6 +29,10 @@ public:
     // From now on every request is answered with this status (0 serves files again).
     void FailWith(int status) { failStatus_ = status; }
     int RequestCount() const { return requests_; }
+    // From now on files go out in steps of `bytes`, each step held until ReleaseStep lets it go
+    // (0 sends whole files again). Destroying the server lets every held step go.
+    void SendInSteps(std::size_t bytes);
+    void ReleaseStep();
 
 private:
     std::filesystem::path folder_;
@@ -34,6 +41,11 @@ private:
     int port_ = 0;
     std::atomic<int> failStatus_{0};
     std::atomic<int> requests_{0};
+    std::mutex stepMutex_;
+    std::condition_variable stepReleased_;
+    std::size_t stepBytes_ = 0;
+    int releasedSteps_ = 0;
+    bool stopping_ = false;
 };
 
 } // namespace TestSupport

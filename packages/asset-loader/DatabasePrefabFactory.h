@@ -1,9 +1,9 @@
 #pragma once
 
-// Kelmora::AssetLoader::DatabasePrefabFactory: the object-template factory over the asset database:
+// Kelmora::AssetLoader::DatabasePrefabFactory: an object-template factory straight over the asset database:
 // the path is the template's path in the database; the clone is made under the parent and injected by
-// the container before any of its Awake. It stands in for the content-delivery factory until that
-// exists. A missing template fails with the database's FileNotFoundException; a template without the
+// the container before any of its Awake. The app's window system uses it until the application
+// composition binds the content-delivery factory. A missing template fails with the database's FileNotFoundException; a template without the
 // component asked for fails with InvalidOperationException and leaves nothing behind.
 
 #include "engine/assets/AssetDatabase.h"
@@ -11,7 +11,7 @@
 #include "engine/di/DiContainer.h"
 #include "engine/di/Inject.h"
 #include "engine/di/Interfaces.h"
-#include "packages/asset-loader/Runtime/IPrefabFactory.h"
+#include "packages/asset-loader/IPrefabFactory.h"
 
 #include <memory>
 
@@ -25,11 +25,13 @@ public:
     // Throws ArgumentNullException for a null database.
     DatabasePrefabFactory(std::shared_ptr<Engine::AssetDatabase> database, std::weak_ptr<Engine::DI::DiContainer> container);
 
-    Engine::Task<Engine::Component*> CreateObjectAsync(std::string path, Engine::Transform* parent, ComponentFinder find,
+    Engine::Task<Engine::Component*> CreateErasedAsync(const Engine::Content::AssetType& type, std::string path,
+                                                       Engine::Ref<Engine::Transform> parent,
                                                        Engine::CancellationToken cancellationToken) override;
 
 private:
-    Engine::Component* Create(const std::string& path, Engine::Transform* parent, ComponentFinder find);
+    Engine::Component* Create(const Engine::Content::AssetType& type, const std::string& path,
+                              Engine::Transform* parent);
 
     std::shared_ptr<Engine::AssetDatabase> database;
     std::weak_ptr<Engine::DI::DiContainer> container;

@@ -1,4 +1,4 @@
-#include "packages/asset-loader/Runtime/DatabasePrefabFactory.h"
+#include "packages/asset-loader/DatabasePrefabFactory.h"
 
 #include "engine/assets/Instantiate.h"
 #include "engine/assets/ObjectTemplate.h"
@@ -14,22 +14,24 @@ DatabasePrefabFactory::DatabasePrefabFactory(std::shared_ptr<Engine::AssetDataba
         throw Engine::ArgumentNullException("database");
 }
 
-Engine::Task<Engine::Component*> DatabasePrefabFactory::CreateObjectAsync(std::string path, Engine::Transform* parent,
-                                                                          ComponentFinder find,
+Engine::Task<Engine::Component*> DatabasePrefabFactory::CreateErasedAsync(const Engine::Content::AssetType& type,
+                                                                          std::string path,
+                                                                          Engine::Ref<Engine::Transform> parent,
                                                                           Engine::CancellationToken cancellationToken) {
     if (cancellationToken.IsCancellationRequested())
         throw Engine::OperationCanceledException();
-    co_return Create(path, parent, find);
+    co_return Create(type, path, parent.Get());
 }
 
-Engine::Component* DatabasePrefabFactory::Create(const std::string& path, Engine::Transform* parent, ComponentFinder find) {
+Engine::Component* DatabasePrefabFactory::Create(const Engine::Content::AssetType& type, const std::string& path,
+                                                 Engine::Transform* parent) {
     std::shared_ptr<Engine::DI::DiContainer> injector = container.lock();
     if (!injector)
         throw Engine::ObjectDisposedException("DiContainer");
     auto original = database->Load<Engine::ObjectTemplate>(path);
     Engine::Component* found = nullptr;
     Engine::Instantiate(original, parent, [&](Engine::GameObject& root) {
-        found = find(root);
+        found = type.FindComponent(root);
         if (found == nullptr)
             throw Engine::InvalidOperationException("The object template '" + path +
                                                     "' has no component of the requested type.");
