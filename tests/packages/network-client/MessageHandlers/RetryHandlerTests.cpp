@@ -190,3 +190,28 @@ TEST(ConnectionTracker, FullyRestoredOnlyOnceNoRequestIsLeftUnstable) {
     EXPECT_EQ(restored, 2);
     EXPECT_EQ(tracker.UnstableCount(), 0u);
 }
+
+TEST_F(RetryHandlerTest, TwoRequestsFailingTogetherAreFullyRestoredOnlyOnceBothAreBack) {
+    auto connections = std::make_shared<Kelmora::NetworkClient::Connections::ConnectionTracker>();
+    RetryHandler tracked{inner, logger, connections};
+    std::vector<std::string> events;
+    auto unstable = connections->OnTrackUnstableConnection().Subscribe([&] { events.push_back("unstable"); });
+    auto restored = connections->OnConnectionFullyRestored().Subscribe([&] { events.push_back("restored"); });
+    // First request: fails at once, then succeeds. Second: fails after 0.1 s, then succeeds.
+    inner->attempts = {{0}, {100}, {0, WebResult::Success, 200}, {0, WebResult::Success, 200}};
+    RequestSettings settings;
+    settings.method = "GET";
+    auto first = RequestContextBuilder("http://backend/a", settings, {}).Complete();
+    auto second = RequestContextBuilder("http://backend/b", settings, {}).Complete();
+    auto a = Engine::Start(tracked.SendAsync(first, ValueKind::Text));
+    auto b = Engine::Start(tracked.SendAsync(second, ValueKind::Text));
+    Frames(2);
+    EXPECT_EQ(events, (std::vector<std::string>{"unstable", "unstable"}));
+    EXPECT_EQ(connections->UnstableCount(), 2u);
+    Frames(40);
+    ASSERT_TRUE(a.IsCompletedSuccessfully());
+    ASSERT_TRUE(b.IsCompletedSuccessfully());
+    // The first request's two reports came while the second was still unstable.
+    EXPECT_EQ(events, (std::vector<std::string>{"unstable", "unstable", "restored", "restored"}));
+    EXPECT_EQ(connections->UnstableCount(), 0u);
+}
