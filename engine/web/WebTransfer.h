@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/web/WebHeaders.h"
+#include "engine/web/WebResult.h"
 #include "engine/web/WebTransferRequest.h"
 
 #include <cstdint>
@@ -32,9 +34,19 @@ public:
     // "curl error 37 (Couldn't read a file:// file) for <url>", "HTTP 404 for <url>", or "".
     std::string Describe() const;
 
+    // How the request ended, in web-request terms, and its error text: "HTTP/1.1 503 Service Unavailable"
+    // for a protocol error, "Cannot connect to destination host", "Request timeout", or "" on success.
+    WebResult Result() const;
+    std::string ResultError() const;
+    // The final reply's headers (names ignore case) and, for an in-memory transfer, its body (a gzip reply
+    // inflated, its "Content-Encoding" kept).
+    const WebHeaders& ResponseHeaders() const { return responseHeaders_; }
+    const std::string& Body() const { return body_; }
+
     // Pump side.
     void SetProgress(std::int64_t downloaded, std::int64_t total);
     void Finish(int curlCode, long httpStatus, std::string errorText);
+    void SetReply(std::string statusLine, WebHeaders headers, std::string body);
 
 private:
     WebTransferRequest request_;
@@ -44,6 +56,9 @@ private:
     int curlCode_ = 0;
     long httpStatus_ = 0;
     std::string errorText_;
+    std::string statusLine_;
+    WebHeaders responseHeaders_;
+    std::string body_;
 };
 
 } // namespace Engine::Web

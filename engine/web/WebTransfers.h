@@ -24,6 +24,9 @@ public:
     // already done.
     static void Cancel(const std::shared_ptr<WebTransfer>& transfer);
     static std::size_t RunningCount();
+    // Blocks until a running transfer's socket is ready or the time is up (at once when none runs), so
+    // tests that wait on a real server need not sleep.
+    static void WaitForActivity(int milliseconds);
     // One poll, as the early update does it (tests call it between frames when they wait on a server).
     static void Poll();
 };

@@ -1,25 +1,34 @@
 #pragma once
 
+#include "tests/engine/web/support/RecordedRequest.h"
+#include "tests/engine/web/support/ScriptedReply.h"
+
 #include <atomic>
 #include <condition_variable>
 #include <cstddef>
+#include <deque>
 #include <filesystem>
 #include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace httplib {
 class Server;
+struct Request;
+struct Response;
 }
 
 namespace TestSupport {
 
-// A real HTTP server on 127.0.0.1 (a free port) serving the files of a folder, for tests of the
-// web and content layers. It runs on its own thread until destroyed.
+// A real HTTP server on 127.0.0.1 (a free port) for tests of the web, content and network layers. It runs
+// on its own thread until destroyed. Every request is recorded. Scripted replies answer the next requests
+// of any method, one each, in order; with none queued a GET is served from the folder's files and other
+// methods get 404. A reply marked `hold` waits until ReleaseHeld (or the server's end).
 class LoopbackServer {
 public:
-    explicit LoopbackServer(std::filesystem::path folder);
+    explicit LoopbackServer(std::filesystem::path folder = {});
     ~LoopbackServer();
     LoopbackServer(const LoopbackServer&) = delete;
     LoopbackServer& operator=(const LoopbackServer&) = delete;
@@ -34,7 +43,18 @@ public:
     void SendInSteps(std::size_t bytes);
     void ReleaseStep();
 
+    void Script(ScriptedReply reply);
+    std::vector<RecordedRequest> Requests() const;
+    // Lets every held reply go.
+    void ReleaseHeld();
+    // Replies held now.
+    int HeldCount() const { return held_; }
+
 private:
+    void Answer(const httplib::Request& request, httplib::Response& response);
+    void ServeFile(const httplib::Request& request, httplib::Response& response);
+    void Hold();
+
     std::filesystem::path folder_;
     std::unique_ptr<httplib::Server> server_;
     std::thread thread_;
@@ -46,6 +66,12 @@ private:
     std::size_t stepBytes_ = 0;
     int releasedSteps_ = 0;
     bool stopping_ = false;
+    std::atomic<int> held_{0};
+    mutable std::mutex mutex_;
+    std::condition_variable released_;
+    bool releasing_ = false;
+    std::deque<ScriptedReply> scripted_;
+    std::vector<RecordedRequest> recorded_;
 };
 
 } // namespace TestSupport
