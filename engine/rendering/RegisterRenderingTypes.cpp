@@ -4,13 +4,16 @@
 #include "engine/rendering/Material.h"
 #include "engine/rendering/Mesh.h"
 #include "engine/rendering/MeshRenderer.h"
+#include "engine/rendering/ParticleSystemRenderer.h"
 #include "engine/rendering/SkinnedMeshRenderer.h"
+#include "engine/rendering/SortingGroup.h"
 #include "engine/rendering/Sprite.h"
 
 namespace Engine {
 
 void RegisterRenderingTypes() {
-    TypeRegistry::Register<MeshRenderer, SkinnedMeshRenderer, Material, Mesh, Sprite>();
+    TypeRegistry::Register<MeshRenderer, SkinnedMeshRenderer, ParticleSystemRenderer, SortingGroup, Material, Mesh,
+                           Sprite>();
 }
 
 } // namespace Engine

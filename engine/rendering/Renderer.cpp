@@ -9,7 +9,7 @@ namespace Engine {
 Renderer::~Renderer() = default;
 
 void Renderer::Describe(TypeDescription<Renderer>& type) {
-    type.Field("materials", &Renderer::materials_);
+    type.Field("materials", &Renderer::materials_).Field("sortingOrder", &Renderer::sortingOrder_);
 }
 
 std::shared_ptr<Material> Renderer::sharedMaterial() const {

@@ -11,7 +11,8 @@
 // `sharedMaterial()` changes every object that uses the asset.
 //
 // A renderer is a Behaviour so that scene files can switch it off with "enabled": false. In asset files
-// it has the field "materials" (a list of material assets by path or GUID).
+// it has the fields "materials" (a list of material assets by path or GUID) and "sortingOrder" (0; the
+// order within its sorting layer).
 
 #include "engine/assets/Fwd.h"
 #include "engine/core/Behaviour.h"
@@ -51,6 +52,9 @@ public:
     void SetPropertyBlock(const MaterialPropertyBlock& block) { propertyBlock_ = block; }
     bool HasPropertyBlock() const { return !propertyBlock_.isEmpty(); }
 
+    int sortingOrder() const { return sortingOrder_; }
+    void SetSortingOrder(int order) { sortingOrder_ = order; }
+
 protected:
     Renderer() = default;
 
@@ -61,6 +65,7 @@ private:
     // Copies this renderer made; a slot holds an own copy when its material is one of these.
     std::vector<std::shared_ptr<Material>> instances_;
     MaterialPropertyBlock propertyBlock_;
+    int sortingOrder_ = 0;
 };
 
 } // namespace Engine

@@ -5,7 +5,7 @@
 namespace Engine::UI {
 
 void Button::Describe(TypeDescription<Button>& type) {
-    type.Base<Selectable>();
+    type.Base<Selectable>().Field("onClick", &Button::onClick_);
 }
 
 bool Button::Press() {
@@ -13,6 +13,11 @@ bool Button::Press() {
         return false;
     onClick_.Invoke();
     return true;
+}
+
+void Button::OnPointerClick(PointerEventData& eventData) {
+    (void)eventData;
+    Press();
 }
 
 } // namespace Engine::UI

@@ -1,29 +1,34 @@
 #pragma once
 
-// Engine::UI::Button: raises onClick when pressed. Nothing reads a pointer here: a front end or a test
-// presses it with Press(). Handlers added in the editor are not modelled; code subscribes to onClick.
+// Engine::UI::Button: raises onClick when pressed: by a click the event system delivers (a pointer
+// down and up on it, or a scripted click on its object) or by Press(). onClick runs the file's
+// persistent calls ("onClick": {"calls": [{"target": 12, "method": "Close"}]}) and then the listeners
+// code subscribed.
 
 #include "engine/assets/Fwd.h"
-#include "engine/core/Event.h"
+#include "engine/ui/IPointerClickHandler.h"
+#include "engine/ui/PersistentEvent.h"
 #include "engine/core/TypeName.h"
 #include "engine/ui/Selectable.h"
 
 namespace Engine::UI {
 
-class Button final : public Selectable {
+class Button final : public Selectable, public IPointerClickHandler {
 public:
     Button() = default;
 
     static void Describe(TypeDescription<Button>& type);
 
-    Event<>& onClick() { return onClick_; }
+    PersistentEvent& onClick() { return onClick_; }
 
     // A press: raises onClick when the button takes input (IsInteractable), else does nothing. Returns
     // whether it was raised.
     bool Press();
 
+    void OnPointerClick(PointerEventData& eventData) override;
+
 private:
-    Event<> onClick_;
+    PersistentEvent onClick_;
 };
 
 } // namespace Engine::UI

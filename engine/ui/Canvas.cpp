@@ -7,7 +7,8 @@
 namespace Engine::UI {
 
 void Canvas::Describe(TypeDescription<Canvas>& type) {
-    type.Field("renderMode", &Canvas::renderMode_).Field("worldCamera", &Canvas::worldCamera_);
+    type.Field("renderMode", &Canvas::renderMode_).Field("worldCamera", &Canvas::worldCamera_)
+        .Field("sortingOrder", &Canvas::sortingOrder_);
 }
 
 bool Canvas::isRootCanvas() const {

@@ -5,7 +5,8 @@
 // interface off with `enabled`. `renderMode` and `worldCamera` (the camera that renders a screen-space
 // camera or world-space canvas) are kept for the code that converts points for it.
 // In asset files: "renderMode" ("ScreenSpaceOverlay", "ScreenSpaceCamera", "WorldSpace"; default
-// "ScreenSpaceOverlay") and "worldCamera" (a camera in the same file, by local id).
+// "ScreenSpaceOverlay"), "worldCamera" (a camera in the same file, by local id) and "sortingOrder" (0;
+// a canvas with a higher order is drawn, and hit, above one with a lower order).
 
 #include "engine/assets/Fwd.h"
 #include "engine/camera/Camera.h"
@@ -30,10 +31,13 @@ public:
     // Null when none is set or it was destroyed.
     Camera* worldCamera() const { return worldCamera_.Get(); }
     void SetWorldCamera(Camera* camera) { worldCamera_ = camera; }
+    int sortingOrder() const { return sortingOrder_; }
+    void SetSortingOrder(int order) { sortingOrder_ = order; }
 
 private:
     RenderMode renderMode_ = RenderMode::ScreenSpaceOverlay;
     Ref<Camera> worldCamera_;
+    int sortingOrder_ = 0;
 };
 
 } // namespace Engine::UI

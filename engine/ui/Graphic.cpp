@@ -5,7 +5,7 @@
 namespace Engine::UI {
 
 void Graphic::Describe(TypeDescription<Graphic>& type) {
-    type.Field("color", &Graphic::color_);
+    type.Field("color", &Graphic::color_).Field("raycastTarget", &Graphic::raycastTarget_);
 }
 
 } // namespace Engine::UI

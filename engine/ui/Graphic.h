@@ -1,7 +1,8 @@
 #pragma once
 
 // Engine::UI::Graphic: the base of visible interface elements (images, labels): a colour and the enabled
-// flag. In asset files: "color".
+// flag. `raycastTarget` (default true) says whether the graphic raycaster can hit it. In asset files:
+// "color", "raycastTarget".
 
 #include "engine/assets/Fwd.h"
 #include "engine/core/Behaviour.h"
@@ -16,12 +17,15 @@ public:
 
     const Color& color() const { return color_; }
     void SetColor(const Color& color) { color_ = color; }
+    bool raycastTarget() const { return raycastTarget_; }
+    void SetRaycastTarget(bool target) { raycastTarget_ = target; }
 
 protected:
     Graphic() = default;
 
 private:
     Color color_ = Color::White();
+    bool raycastTarget_ = true;
 };
 
 } // namespace Engine::UI

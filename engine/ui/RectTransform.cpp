@@ -6,7 +6,9 @@
 namespace Engine::UI {
 
 void RectTransform::Describe(TypeDescription<RectTransform>& type) {
-    type.Field("sizeDelta", &RectTransform::sizeDelta_).Field("pivot", &RectTransform::pivot_);
+    type.Field("sizeDelta", &RectTransform::sizeDelta_).Field("pivot", &RectTransform::pivot_)
+        .Field("anchorMin", &RectTransform::anchorMin_)
+        .Field("anchorMax", &RectTransform::anchorMax_);
 }
 
 Vector2 RectTransform::anchoredPosition() const {

@@ -7,7 +7,9 @@
 //
 // The rectangle, in the object's local space, has the size `sizeDelta` with the pivot at the origin:
 // rect() = (-pivot.x * width, -pivot.y * height, width, height). Its plane is the Transform's local
-// z = 0 plane. In asset files: "sizeDelta" ([100, 100]), "pivot" ([0.5, 0.5]).
+// z = 0 plane. `anchorMin` and `anchorMax` (fractions of the parent's rectangle, default (0.5, 0.5)) are
+// kept for the code that reads them; nothing stretches by them. In asset files: "sizeDelta" ([100, 100]),
+// "pivot" ([0.5, 0.5]), "anchorMin", "anchorMax".
 
 #include "engine/assets/Fwd.h"
 #include "engine/core/Component.h"
@@ -27,6 +29,10 @@ public:
     void SetSizeDelta(Vector2 size) { sizeDelta_ = size; }
     Vector2 pivot() const { return pivot_; }
     void SetPivot(Vector2 pivot) { pivot_ = pivot; }
+    Vector2 anchorMin() const { return anchorMin_; }
+    void SetAnchorMin(Vector2 anchor) { anchorMin_ = anchor; }
+    Vector2 anchorMax() const { return anchorMax_; }
+    void SetAnchorMax(Vector2 anchor) { anchorMax_ = anchor; }
     Vector2 anchoredPosition() const;
     void SetAnchoredPosition(Vector2 position);
 
@@ -35,6 +41,8 @@ public:
 private:
     Vector2 sizeDelta_{100.0f, 100.0f};
     Vector2 pivot_{0.5f, 0.5f};
+    Vector2 anchorMin_{0.5f, 0.5f};
+    Vector2 anchorMax_{0.5f, 0.5f};
 };
 
 } // namespace Engine::UI

@@ -4,6 +4,8 @@
 #include "engine/rendering/RegisterRenderingTypes.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -14,7 +16,8 @@ namespace Engine::UI {
 
 void RegisterUiTypes() {
     RegisterRenderingTypes();
-    TypeRegistry::Register<Canvas, CanvasGroup, Image, TextLabel, Button, Slider, RectTransform>();
+    TypeRegistry::Register<Canvas, CanvasGroup, Image, TextLabel, Button, Slider, RectTransform, GraphicRaycaster,
+                           EventSystem>();
 }
 
 } // namespace Engine::UI

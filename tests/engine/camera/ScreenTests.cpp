@@ -63,3 +63,19 @@ TEST(Screen, TheProjectsOwnSettingsGiveTheDefaultScreenAndTheHighFidelityLayer) 
         found = found || layer.name == "HighFidelity";
     EXPECT_TRUE(found);
 }
+
+TEST(Screen, TheSafeAreaIsTheWholeScreenUntilSetAndMustLieInsideIt) {
+    {
+        EngineRuntime runtime;
+        EXPECT_EQ(Screen::safeArea(), Rect(0, 0, 1080, 1920));
+        Screen::SetSafeArea(Rect(0, 100, 1080, 1720));
+        EXPECT_EQ(Screen::safeArea(), Rect(0, 100, 1080, 1720));
+        for (const Rect& bad : {Rect(0, 0, 0, 100), Rect(-1, 0, 100, 100), Rect(0, 1900, 1080, 100)})
+            EXPECT_THROW(Screen::SetSafeArea(bad), ArgumentOutOfRangeException);
+        EXPECT_EQ(Screen::safeArea(), Rect(0, 100, 1080, 1720)) << "a refused area changes nothing";
+        Screen::SetResolution(720, 1280);
+        EXPECT_EQ(Screen::safeArea(), Rect(0, 0, 720, 1280)) << "a new screen is safe as a whole";
+        Screen::SetSafeArea(Rect(0, 0, 720, 1200));
+    }
+    EXPECT_EQ(Screen::safeArea(), Rect(0, 0, 1080, 1920));
+}

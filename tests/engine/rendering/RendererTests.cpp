@@ -1,4 +1,6 @@
+#include "engine/assets/AssetDatabase.h"
 #include "engine/assets/Instantiate.h"
+#include "engine/assets/ObjectTemplate.h"
 #include "engine/core/EngineRuntime.h"
 #include "engine/core/Exceptions.h"
 #include "engine/core/GameObject.h"
@@ -8,7 +10,12 @@
 #include "engine/rendering/MeshRenderer.h"
 #include "engine/rendering/RegisterRenderingTypes.h"
 #include "engine/rendering/Shader.h"
+#include "engine/rendering/ParticleSystemRenderer.h"
 #include "engine/rendering/SkinnedMeshRenderer.h"
+#include "engine/rendering/SortingGroup.h"
+
+#include <filesystem>
+#include <fstream>
 
 #include <gtest/gtest.h>
 
@@ -142,4 +149,22 @@ TEST(Material, HasOnlyThePropertiesItListsOrWasGiven) {
     EXPECT_FALSE(Shader::IsKeywordEnabled("_EMISSION")) << "material keywords are not global";
     material.DisableKeyword("_EMISSION");
     EXPECT_FALSE(material.IsKeywordEnabled("_EMISSION"));
+}
+
+TEST(SortingOrders, RenderersParticleRenderersAndSortingGroupsReadTheirOrderFromFiles) {
+    Engine::EngineRuntime runtime;
+    Engine::RegisterRenderingTypes();
+    Engine::SceneManager::CreateScene("Sorting");
+    const std::filesystem::path root = runtime.PersistentDataPath() / "assets";
+    std::filesystem::create_directories(root);
+    std::ofstream(root / "Sorted.prefab.json") << R"({"objects": [{"name": "Sorted", "components": [
+        {"type": "Engine.ParticleSystemRenderer", "fields": {"sortingOrder": 7}},
+        {"type": "Engine.SortingGroup", "fields": {"sortingOrder": -3}}]}]})";
+    auto database = std::make_shared<Engine::AssetDatabase>(root);
+    Engine::GameObject* clone = Engine::Instantiate(database->Load<Engine::ObjectTemplate>("Sorted.prefab.json"));
+    auto* particles = clone->GetComponent<Engine::ParticleSystemRenderer>();
+    ASSERT_NE(particles, nullptr);
+    EXPECT_EQ(particles->sortingOrder(), 7);
+    EXPECT_EQ(clone->GetComponent<Engine::SortingGroup>()->sortingOrder(), -3);
+    EXPECT_EQ(clone->GetComponent<Engine::Renderer>(), particles) << "a renderer like the others";
 }

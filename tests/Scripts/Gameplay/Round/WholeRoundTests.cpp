@@ -22,7 +22,7 @@ protected:
     std::vector<int> EndRoundWindows() const {
         std::vector<int> placements;
         for (const auto& request : windows->MainRequests())
-            if (const auto* data = dynamic_cast<const Game::UI::EndRoundWindow::Data*>(request.data.get()))
+            if (const auto* data = dynamic_cast<const Game::UI::EndRoundWindow::Data*>(request.Request.Data().get()))
                 placements.push_back(data->Placement);
         return placements;
     }

@@ -84,10 +84,10 @@ protected:
     // The end-of-round windows asked for so far, by their placement.
     std::vector<int> EndRoundWindows() const {
         std::vector<int> placements;
-        for (const WindowManager::QueuedRequest& request : windows->MainRequests()) {
-            EXPECT_EQ(request.windowType, "Game.UI.EndRoundWindow");
-            EXPECT_EQ(request.priority, 0);
-            const auto* data = dynamic_cast<const EndRoundWindow::Data*>(request.data.get());
+        for (const WindowManager::WindowOpenRequest& request : windows->MainRequests()) {
+            EXPECT_EQ(request.Request.Type().fullName, "Game.UI.EndRoundWindow");
+            EXPECT_EQ(request.Priority, 0);
+            const auto* data = dynamic_cast<const EndRoundWindow::Data*>(request.Request.Data().get());
             EXPECT_NE(data, nullptr) << "the window's data is its own record";
             if (data != nullptr)
                 placements.push_back(data->Placement);
