@@ -4,7 +4,7 @@ namespace Kelmora::InputSystem {
 
 // Registers, once before scenes load, what input-actions descriptions and asset files name: the
 // "PointerInput" composite, the "ScreenNormalization" processor, KelmoraInputSettings and
-// InputListener. Safe to call again.
+// InputListener (with the engine's input, physics and interface types). Safe to call again.
 class InputSystemTypes {
 public:
     static void Register();
