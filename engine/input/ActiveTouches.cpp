@@ -2,6 +2,7 @@
 
 #include "engine/core/Exceptions.h"
 #include "engine/input/Input.h"
+#include "engine/input/InputState.h"
 
 namespace Engine {
 
@@ -34,6 +35,10 @@ std::vector<Pointer> ActiveTouches::touches() {
     for (const Pointer& pointer : Input::pointers())
         if (pointer.pointerType == PointerType::Touch)
             touches.push_back(pointer);
+    for (const PointerEvent& event : Input::pointerEvents())
+        if (event.phase == PointerPhase::Up && event.pointerType == PointerType::Touch &&
+            Input::state().FindPointer(event.pointerId) == nullptr)
+            touches.push_back({event.pointerId, PointerType::Touch, event.position});
     return touches;
 }
 
