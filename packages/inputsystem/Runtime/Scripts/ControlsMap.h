@@ -1,7 +1,7 @@
 #pragma once
 
 // Kelmora::InputSystem::ControlsMap: the game's input-actions description (carried as text, Text),
-// parsed, with a view per map. Its four maps and seven actions:
+// parsed, with a view per map. Its four maps and eight actions:
 //   JoystickMovement: Movement (pass-through, Vector2: left stick, WASD, arrow keys)
 //   JoystickButtons:  West, South, North, East (buttons: gamepad face buttons, keys m, n, v, b)
 //   Pointer:          Touch (pass-through, initial state check: the mouse and five touches, each a
