@@ -2,8 +2,8 @@
 
 #include "apps/arena/Heartbeat.h"
 #include "apps/arena/InputInstaller.h"
-#include "apps/arena/TapLogger.h"
 #include "apps/arena/Spinner.h"
+#include "apps/arena/TapLogger.h"
 #include "apps/arena/WindowsInstaller.h"
 #include "engine/assets/TypeRegistry.h"
 #include "packages/inputsystem/Runtime/Scripts/InputSystemTypes.h"

@@ -17,8 +17,8 @@ void TapLogger::OnEnable() {
         return;
     subscription = target->OnTapEvent.Subscribe([this](Engine::GameObject* subject, Engine::Vector3 point) {
         ++taps_;
-        Engine::Debug::Log(Engine::Format("Tapped {0} at ({1:F2}, {2:F2}, {3:F2})", subject->name(), point.x, point.y,
-                                          point.z));
+        Engine::Debug::Log(Engine::Format("Tapped {0} at ({1:F2}, {2:F2}, {3:F2})", subject->name(), point.x,
+                                          point.y, point.z));
     });
 }
 

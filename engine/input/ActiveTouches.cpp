@@ -30,7 +30,8 @@ bool ActiveTouches::enabled() {
 
 std::vector<Pointer> ActiveTouches::touches() {
     if (!enabled())
-        throw InvalidOperationException("Touch tracking is off: enable ActiveTouches before reading the touches.");
+        throw InvalidOperationException(
+            "Touch tracking is off: enable ActiveTouches before reading the touches.");
     std::vector<Pointer> touches;
     for (const Pointer& pointer : Input::pointers())
         if (pointer.pointerType == PointerType::Touch)

@@ -3,7 +3,8 @@
 // Engine::ActiveTouches: the engine's tracking of the fingers on the touch screen. Counted: each
 // Enable needs a Disable, and tracking stays on while any Enable is unmatched. touches() lists the
 // touches that are down (the touch screen's pointers of Input, in the order they went down; the mouse
-// is not a touch), then the touches that lifted in this frame at their lift positions, and throws InvalidOperationException while tracking is off.
+// is not a touch), then the touches that lifted in this frame at their lift positions, and throws
+// InvalidOperationException while tracking is off.
 
 #include "engine/input/Pointer.h"
 

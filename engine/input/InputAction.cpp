@@ -144,9 +144,10 @@ std::any InputAction::ReadBinding(const ResolvedBinding& binding, const InputCon
         std::vector<InputBindingCompositeContext::Part> parts;
         for (const auto& part : binding.parts) {
             InputBindingCompositeContext::Part allowed = part;
-            allowed.controls.erase(std::remove_if(allowed.controls.begin(), allowed.controls.end(),
-                                                  [this](const InputControl& c) { return !ControlAllowed(c); }),
-                                   allowed.controls.end());
+            allowed.controls.erase(
+                std::remove_if(allowed.controls.begin(), allowed.controls.end(),
+                               [this](const InputControl& c) { return !ControlAllowed(c); }),
+                allowed.controls.end());
             parts.push_back(std::move(allowed));
         }
         value = binding.composite->ReadValue(InputBindingCompositeContext(devices, parts));

@@ -34,7 +34,8 @@ public:
     public:
         CallbackContext(InputAction& action, InputControl control, double time, InputActionPhase phase,
                         std::any value)
-            : action_(&action), control_(std::move(control)), time_(time), phase_(phase), value_(std::move(value)) {}
+            : action_(&action), control_(std::move(control)), time_(time), phase_(phase),
+              value_(std::move(value)) {}
 
         InputAction& action() const { return *action_; }
         // The control whose change caused the callback, with its device.

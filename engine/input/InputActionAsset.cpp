@@ -93,7 +93,8 @@ void ReadAction(const Json& value, InputActionMap& map, AssetReader& reader) {
     CheckNoInteractions(action.interactions, reader);
 }
 
-void CheckPath(const InputBinding& binding, const std::vector<std::string>* compositeParts, AssetReader& reader) {
+void CheckPath(const InputBinding& binding, const std::vector<std::string>* compositeParts,
+               AssetReader& reader) {
     if (binding.isComposite) {
         if (InputSystem::CompositeParts(binding.path) == nullptr) {
             auto scope = reader.Enter("path");
@@ -104,7 +105,8 @@ void CheckPath(const InputBinding& binding, const std::vector<std::string>* comp
     if (binding.isPartOfComposite) {
         if (compositeParts == nullptr)
             reader.Fail("a part of a composite must follow a composite binding");
-        if (std::find(compositeParts->begin(), compositeParts->end(), binding.name) == compositeParts->end()) {
+        if (std::find(compositeParts->begin(), compositeParts->end(), binding.name) ==
+            compositeParts->end()) {
             auto scope = reader.Enter("name");
             reader.Fail("'" + binding.name + "' is not a part of the composite before it");
         }
@@ -203,7 +205,8 @@ InputActionAsset::~InputActionAsset() {
     Disable();
 }
 
-std::unique_ptr<InputActionAsset> InputActionAsset::Parse(const std::string& text, const std::string& source) {
+std::unique_ptr<InputActionAsset> InputActionAsset::Parse(const std::string& text,
+                                                          const std::string& source) {
     const Json document = JsonFile::Parse(text, source);
     AssetReader reader(source);
     reader.ExpectObject(document);
@@ -286,7 +289,8 @@ int InputActionAsset::FindBinding(const InputBinding& mask, InputAction*& action
             if (!binding.isPartOfComposite)
                 composite = binding.isComposite ? &binding : nullptr;
             if (mask.Matches(binding)) {
-                const std::string& owner = binding.isPartOfComposite && composite ? composite->action : binding.action;
+                const std::string& owner =
+                    binding.isPartOfComposite && composite ? composite->action : binding.action;
                 action = map->FindAction(owner);
                 return index;
             }

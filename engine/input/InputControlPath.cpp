@@ -47,8 +47,10 @@ std::vector<InputControl> ResolveTouch(const std::string& path, const std::strin
     const char* first = rest.data() + 5;
     const char* last = rest.data() + slash;
     const auto parsed = std::from_chars(first, last, slot);
-    if (parsed.ec != std::errc() || parsed.ptr != last || slot < 0 || slot >= InputControlPath::TouchSlotCount)
-        Fail(path, "the touch slot must be touch0 to touch" + std::to_string(InputControlPath::TouchSlotCount - 1));
+    if (parsed.ec != std::errc() || parsed.ptr != last || slot < 0 ||
+        slot >= InputControlPath::TouchSlotCount)
+        Fail(path,
+             "the touch slot must be touch0 to touch" + std::to_string(InputControlPath::TouchSlotCount - 1));
     const std::string name = rest.substr(slash + 1);
     ValueKind kind{};
     if (!PointerControl(name, kind, true))

@@ -78,8 +78,9 @@ std::optional<InputScript::Fault> InputScript::Check(const std::vector<InputScri
                 return Fault{i, "position", "the position must be finite"};
             for (const auto& [id, index] : down)
                 if (entries[index].device == PointerType::Mouse)
-                    return Fault{i, "action", "the mouse button is held (since entry " + std::to_string(index) +
-                                                  "): move it with pointerMove"};
+                    return Fault{i, "action",
+                                 "the mouse button is held (since entry " + std::to_string(index) +
+                                     "): move it with pointerMove"};
             break;
         case InputScriptAction::Click:
             if (entry.target.empty())

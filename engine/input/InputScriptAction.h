@@ -6,7 +6,15 @@
 namespace Engine {
 
 // What one entry of an input script does (see InputScriptEntry).
-enum class InputScriptAction { Joystick, JoystickRelease, PointerDown, PointerMove, PointerUp, Click, MouseMove };
+enum class InputScriptAction {
+    Joystick,
+    JoystickRelease,
+    PointerDown,
+    PointerMove,
+    PointerUp,
+    Click,
+    MouseMove
+};
 
 } // namespace Engine
 

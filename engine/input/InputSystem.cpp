@@ -26,8 +26,9 @@ struct Registry {
 Registry& Instance() {
     static Registry* registry = [] {
         auto* created = new Registry();
-        created->composites["2DVector"] = {Vector2Composite::PartNames(),
-                                           [] { return std::make_shared<Vector2Composite>(); }};
+        created->composites["2DVector"] = {Vector2Composite::PartNames(), [] {
+                                               return std::make_shared<Vector2Composite>();
+                                           }};
         return created;
     }();
     return *registry;

@@ -61,8 +61,8 @@ DeviceEvent PointerDevices::Apply(const PointerEvent& event) {
     const int slot = press ? FreeSlot() : SlotOf(event.pointerId);
     if (slot < 0 || event.phase == PointerPhase::Hover)
         return result;
-    Report(touches_[static_cast<std::size_t>(slot)], event, pressed, press, InputDeviceKind::Touchscreen, slot,
-           result);
+    Report(touches_[static_cast<std::size_t>(slot)], event, pressed, press, InputDeviceKind::Touchscreen,
+           slot, result);
     return result;
 }
 

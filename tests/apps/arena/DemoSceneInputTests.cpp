@@ -23,9 +23,10 @@ Outcome RunArena(const TestSupport::TempFolder& data, const std::string& input) 
     auto log = TestSupport::LogCapture::Install();
     std::ostringstream out;
     std::ostringstream err;
-    const int code = Arena::ArenaBoot::Run({"--assets", std::string(KELMORA_SOURCE_DIR) + "/assets", "--frames", "3",
-                                            "--fps", "0", "--data-dir", data.Path().string(), "--input", input},
-                                           out, err);
+    const int code =
+        Arena::ArenaBoot::Run({"--assets", std::string(KELMORA_SOURCE_DIR) + "/assets", "--frames", "3",
+                               "--fps", "0", "--data-dir", data.Path().string(), "--input", input},
+                              out, err);
     log->Uninstall();
     return {code, err.str(), log};
 }
@@ -41,7 +42,8 @@ std::string Write(const TestSupport::TempFolder& data, const std::string& name, 
 // A scripted tap at the screen's centre reaches the demo scene's tap target headless.
 TEST(DemoScene, AScriptedTapReachesTheTapTarget) {
     TestSupport::TempFolder data;
-    const std::string script = Write(data, "tap.input.json", R"({"type": "Engine.InputScript", "fields": {"entries": [
+    const std::string script =
+        Write(data, "tap.input.json", R"({"type": "Engine.InputScript", "fields": {"entries": [
         {"time": 0, "action": "pointerDown", "position": [540, 960]},
         {"time": 0, "action": "pointerUp", "position": [540, 960]}]}})");
     const Outcome run = RunArena(data, script);
@@ -61,7 +63,8 @@ TEST(DemoScene, AMissingOrMalformedInputScriptExitsTwoNamingTheFile) {
         {"time": 0, "action": "pointerUp", "position": [1, 1]}]}})");
     const Outcome malformed = RunArena(data, bad);
     EXPECT_EQ(malformed.code, 2);
-    EXPECT_NE(malformed.err.find(bad + ": /fields/entries/0: pointer 0 is not down"), std::string::npos) << malformed.err;
+    EXPECT_NE(malformed.err.find(bad + ": /fields/entries/0: pointer 0 is not down"), std::string::npos)
+        << malformed.err;
 }
 
 TEST(ArenaOptions, InputTakesAFile) {

@@ -81,8 +81,7 @@ protected:
     std::vector<EventSubscription> subscriptions;
 };
 
-const char* const touchAction =
-    R"({"name": "Touch", "type": "PassThrough", "initialStateCheck": false})";
+const char* const touchAction = R"({"name": "Touch", "type": "PassThrough", "initialStateCheck": false})";
 const char* const touchComposite =
     R"({"name": "T0", "path": "IdAndPosition", "action": "Touch", "isComposite": true},
        {"name": "id", "path": "<Touchscreen>/touch0/touchId", "action": "Touch", "isPartOfComposite": true},
@@ -101,7 +100,8 @@ TEST_F(InputActionTest, PassThroughCompositeReportsOncePerEventWithItsTimeAndPro
     Record(touch);
     asset->Enable();
     // The press changes id, press, position at once: one report.
-    Play({InputScriptEntry::PointerDown(0.25, 7, {10, 20}), InputScriptEntry::PointerMove(0.35, 7, {30, 20})}, 0.5);
+    Play({InputScriptEntry::PointerDown(0.25, 7, {10, 20}), InputScriptEntry::PointerMove(0.35, 7, {30, 20})},
+         0.5);
     ASSERT_EQ(values.size(), 2u);
     EXPECT_DOUBLE_EQ(values[0].time(), 0.25);
     EXPECT_TRUE(values[0].performed());
@@ -144,7 +144,8 @@ TEST_F(InputActionTest, LiftReportsPressOffWithItsLastIdAndPositions) {
 
 TEST_F(InputActionTest, InitialStateCheckReportsAControlAlreadyActuatedAtEnable) {
     Play({InputScriptEntry::PointerDown(0.1, 1, {100, 200})}, 0.2);
-    auto asset = Parse(R"({"name": "Touch", "type": "PassThrough", "initialStateCheck": true})", touchComposite);
+    auto asset =
+        Parse(R"({"name": "Touch", "type": "PassThrough", "initialStateCheck": true})", touchComposite);
     Record(*asset->FindAction("Touch"));
     asset->Enable();
     runtime.RunFrames(1, 0.1);
@@ -284,13 +285,15 @@ INSTANTIATE_TEST_SUITE_P(
                       "bindings": [{"path": "2DVector", "action": "B", "isComposite": true},
                                    {"name": "top", "path": "<Keyboard>/w", "isPartOfComposite": true}]}]})",
                    "/maps/0/bindings/1/name", "'top' is not a part"},
-        ParseFault{R"({"maps": [], "controlSchemes": [{"name": "S", "devices": [{"devicePath": "<Joystick>"}]}]})",
-                   "/controlSchemes/0/devices/0/devicePath", "unknown device"},
-        ParseFault{R"({"maps": [{"name": "A", "actions": "none"}]})", "/maps/0/actions", "expected an array"}));
+        ParseFault{
+            R"({"maps": [], "controlSchemes": [{"name": "S", "devices": [{"devicePath": "<Joystick>"}]}]})",
+            "/controlSchemes/0/devices/0/devicePath", "unknown device"},
+        ParseFault{R"({"maps": [{"name": "A", "actions": "none"}]})", "/maps/0/actions",
+                   "expected an array"}));
 
 TEST_F(InputActionTest, MouseMoveHoversWithTheLastPressIdAndIsRefusedWhileTheButtonIsHeld) {
-    Play({InputScriptEntry::PointerDown(0.1, 5, {1, 1}, PointerType::Mouse), InputScriptEntry::PointerUp(0.1, 5, {1, 1}),
-          InputScriptEntry::MouseMove(0.2, {30, 40})},
+    Play({InputScriptEntry::PointerDown(0.1, 5, {1, 1}, PointerType::Mouse),
+          InputScriptEntry::PointerUp(0.1, 5, {1, 1}), InputScriptEntry::MouseMove(0.2, {30, 40})},
          0.2);
     ASSERT_EQ(Input::pointerEvents().size(), 1u);
     EXPECT_EQ(Input::pointerEvents()[0].phase, PointerPhase::Hover);
@@ -298,13 +301,15 @@ TEST_F(InputActionTest, MouseMoveHoversWithTheLastPressIdAndIsRefusedWhileTheBut
     EXPECT_TRUE(Input::pointers().empty());
     EXPECT_EQ(InputSystem::devices().mouse().delta, Vector2(29, 39));
 
-    const std::vector<InputScriptEntry> held = {InputScriptEntry::PointerDown(0, 0, {1, 1}, PointerType::Mouse),
-                                                InputScriptEntry::MouseMove(1, {2, 2})};
+    const std::vector<InputScriptEntry> held = {
+        InputScriptEntry::PointerDown(0, 0, {1, 1}, PointerType::Mouse),
+        InputScriptEntry::MouseMove(1, {2, 2})};
     const auto fault = InputScript::Check(held);
     ASSERT_TRUE(fault.has_value());
     EXPECT_EQ(fault->index, 1u);
     EXPECT_EQ(fault->member, "action");
-    auto script = InputScript::LoadFile(WriteFile("hover.json", R"({"type": "Engine.InputScript", "fields": {"entries": [
+    auto script = InputScript::LoadFile(
+        WriteFile("hover.json", R"({"type": "Engine.InputScript", "fields": {"entries": [
         {"time": 0, "action": "mouseMove", "position": [3, 4]}]}})"));
     EXPECT_EQ(script->entries().at(0), InputScriptEntry::MouseMove(0, {3, 4}));
 }
@@ -314,7 +319,8 @@ TEST_F(InputActionTest, ActiveTouchesAreCountedAndKeepTouchesLiftedThisFrame) {
     ActiveTouches::Enable();
     ActiveTouches::Enable();
     ActiveTouches::Disable();
-    Play({InputScriptEntry::PointerDown(0.1, 1, {1, 1}), InputScriptEntry::PointerDown(0.1, 0, {2, 2}, PointerType::Mouse)},
+    Play({InputScriptEntry::PointerDown(0.1, 1, {1, 1}),
+          InputScriptEntry::PointerDown(0.1, 0, {2, 2}, PointerType::Mouse)},
          0.2);
     ASSERT_EQ(ActiveTouches::touches().size(), 1u);
     Play({InputScriptEntry::PointerUp(0.3, 1, {3, 3})}, 0.3);

@@ -24,8 +24,8 @@ using namespace Engine;
 using namespace Kelmora::InputSystem;
 using namespace Kelmora::InputSystem::Touch;
 using namespace Kelmora::InputSystem::Touch::Gestures;
-using Kelmora::InputSystem::Settings::TouchInputSettings;
 using InputSystemTests::InputSystemFixture;
+using Kelmora::InputSystem::Settings::TouchInputSettings;
 
 namespace {
 
@@ -51,9 +51,11 @@ protected:
         pinch = std::make_shared<PinchGestureHandler>(settings);
         drag = std::make_shared<DragGestureHandler>(settings);
         tap = std::make_shared<TapGestureHandler>(settings);
-        auto* lifecycle = GameObject::Create("Lifecycle")->AddComponent<Kelmora::Common::AppLifecycleDispatcher>();
+        auto* lifecycle =
+            GameObject::Create("Lifecycle")->AddComponent<Kelmora::Common::AppLifecycleDispatcher>();
         dispatcher = std::make_shared<InteractionDispatcher>(
-            manager, std::vector<std::shared_ptr<IGestureHandler>>{ui, longTap, swipe, pinch, drag, tap}, lifecycle);
+            manager, std::vector<std::shared_ptr<IGestureHandler>>{ui, longTap, swipe, pinch, drag, tap},
+            lifecycle);
         manager->Initialize();
         dispatcher->Initialize();
         inputManager = manager;
@@ -61,10 +63,15 @@ protected:
     }
 
     void Watch() {
-        auto note = [this](const char* name) { return [this, name](auto) { events.push_back(name); }; };
+        auto note = [this](const char* name) {
+            return [this, name](auto) {
+                events.push_back(name);
+            };
+        };
         subs.push_back(ui->OnCanvasTap.Subscribe([this] { events.push_back("canvasTap"); }));
         subs.push_back(longTap->OnStart.Subscribe(note("longStart")));
-        subs.push_back(longTap->OnUpdate.Subscribe([this](LongTapInput input) { progress.push_back(input.Progress); }));
+        subs.push_back(
+            longTap->OnUpdate.Subscribe([this](LongTapInput input) { progress.push_back(input.Progress); }));
         subs.push_back(longTap->OnFinish.Subscribe(note("longFinish")));
         subs.push_back(longTap->OnCancel.Subscribe(note("longCancel")));
         subs.push_back(swipe->OnSwipe.Subscribe([this](SwipeInput input) {
@@ -100,7 +107,8 @@ protected:
 
 TEST_F(GestureTest, AStillQuickTapCancelsTheLongTapThenTaps) {
     Build();
-    Play({InputScriptEntry::PointerDown(0.1, 0, {300, 700}), InputScriptEntry::PointerUp(0.2, 0, {300, 700})}, 0.3);
+    Play({InputScriptEntry::PointerDown(0.1, 0, {300, 700}), InputScriptEntry::PointerUp(0.2, 0, {300, 700})},
+         0.3);
     EXPECT_EQ(events, (std::vector<std::string>{"longCancel", "tap"}));
     ASSERT_EQ(taps.size(), 1u);
     EXPECT_NEAR(taps[0].TapDuration, 0.1, 1e-9);
@@ -180,17 +188,21 @@ TEST_F(GestureTest, ADragIsRecognisedOnlyAfterTheSwipeDuration) {
 
 TEST_F(GestureTest, ASecondFingerMakesThePinchClaimUnlessAnotherOwns) {
     Build();
-    Play({InputScriptEntry::PointerDown(0.1, 0, {100, 700}), InputScriptEntry::PointerDown(0.2, 1, {300, 700}),
+    Play({InputScriptEntry::PointerDown(0.1, 0, {100, 700}),
+          InputScriptEntry::PointerDown(0.2, 1, {300, 700}),
           InputScriptEntry::PointerMove(0.3, 1, {400, 700})},
          0.3);
     EXPECT_EQ(dispatcher->ActiveHandler(), pinch.get());
     EXPECT_EQ(events.back(), "pinch");
-    Play({InputScriptEntry::PointerUp(0.4, 0, {100, 700}), InputScriptEntry::PointerUp(0.4, 1, {400, 700})}, 0.4);
+    Play({InputScriptEntry::PointerUp(0.4, 0, {100, 700}), InputScriptEntry::PointerUp(0.4, 1, {400, 700})},
+         0.4);
 
     // Owned by the drag handler first: the second finger goes to it, and no pinch is raised.
     events.clear();
-    Play({InputScriptEntry::PointerDown(0.5, 2, {100, 700}), InputScriptEntry::PointerMove(0.7, 2, {400, 700}),
-          InputScriptEntry::PointerDown(0.8, 3, {500, 700}), InputScriptEntry::PointerMove(0.9, 3, {600, 700})},
+    Play({InputScriptEntry::PointerDown(0.5, 2, {100, 700}),
+          InputScriptEntry::PointerMove(0.7, 2, {400, 700}),
+          InputScriptEntry::PointerDown(0.8, 3, {500, 700}),
+          InputScriptEntry::PointerMove(0.9, 3, {600, 700})},
          0.9);
     EXPECT_EQ(dispatcher->ActiveHandler(), drag.get());
     EXPECT_EQ(std::count(events.begin(), events.end(), "pinch"), 0);
@@ -200,7 +212,9 @@ TEST_F(GestureTest, AStraightFlickIsASwipeWithItsVelocities) {
     settings.minSwipeDistance = 0.1f;
     settings.maxSwipeDuration = 0.2f;
     Build();
-    Play({InputScriptEntry::PointerDown(0.1, 0, {100, 960}), InputScriptEntry::PointerMove(0.2, 0, {400, 960})}, 0.2);
+    Play({InputScriptEntry::PointerDown(0.1, 0, {100, 960}),
+          InputScriptEntry::PointerMove(0.2, 0, {400, 960})},
+         0.2);
     ASSERT_EQ(swipes.size(), 1u);
     EXPECT_EQ(swipes[0].SwipeDirection, Vector2(1, 0));
     EXPECT_NEAR(swipes[0].SwipeVelocity, 3000.0f, 0.01f);
@@ -232,4 +246,19 @@ TEST(PinchGestureHandler, ReportsTheDirectionAndTheSquaredChangeOfSeparation) {
     EXPECT_FLOAT_EQ(seen[0].distance, 400.0f);
     two.pop_back();
     EXPECT_FALSE(pinch.TryHandleDrag(two, 0));
+}
+
+TEST_F(GestureTest, MouseHoverIsIgnoredAndAMouseClickIsATapOfPointerMinusOne) {
+    Build();
+    Play({InputScriptEntry::MouseMove(0.1, {10, 10}), InputScriptEntry::MouseMove(0.2, {20, 20})}, 0.2);
+    EXPECT_TRUE(events.empty());
+    EXPECT_TRUE(dispatcher->ActiveGestures().empty());
+    std::vector<int> pressedIds;
+    auto watch = inputManager->Pressed.Subscribe(
+        [&](InputData::PointerInput input, double) { pressedIds.push_back(input.pointerId); });
+    Play({InputScriptEntry::PointerDown(0.3, 2, {20, 20}, PointerType::Mouse),
+          InputScriptEntry::PointerUp(0.4, 2, {20, 20})},
+         0.4);
+    EXPECT_EQ(pressedIds, (std::vector<int>{-1}));
+    EXPECT_EQ(events, (std::vector<std::string>{"longCancel", "tap"}));
 }

@@ -29,8 +29,8 @@ void InputSystemFixture::RunFrames(int count, double delta) {
     runtime.RunFrames(count, delta);
 }
 
-Kelmora::InputSystem::Touch::ActiveGesture Gesture(int id, Engine::Vector2 start, std::vector<Engine::Vector2> points,
-                                                   double startTime, double step) {
+Kelmora::InputSystem::Touch::ActiveGesture
+Gesture(int id, Engine::Vector2 start, std::vector<Engine::Vector2> points, double startTime, double step) {
     Kelmora::InputSystem::Touch::ActiveGesture gesture(id, start, startTime);
     double time = startTime;
     for (Engine::Vector2 point : points)

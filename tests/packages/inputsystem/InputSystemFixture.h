@@ -32,7 +32,8 @@ protected:
 };
 
 // A gesture record at `start` moved through `points`, timed from `startTime` by `step` seconds.
-Kelmora::InputSystem::Touch::ActiveGesture Gesture(int id, Engine::Vector2 start, std::vector<Engine::Vector2> points,
+Kelmora::InputSystem::Touch::ActiveGesture Gesture(int id, Engine::Vector2 start,
+                                                   std::vector<Engine::Vector2> points,
                                                    double startTime = 0.0, double step = 0.1);
 
 } // namespace InputSystemTests

@@ -17,9 +17,9 @@
 using namespace Engine;
 using namespace Kelmora::InputSystem;
 using namespace Kelmora::InputSystem::Touch;
-using Kelmora::InputSystem::InputData::PointerInput;
 using InputSystemTests::Gesture;
 using InputSystemTests::InputSystemFixture;
+using Kelmora::InputSystem::InputData::PointerInput;
 
 namespace {
 
@@ -28,8 +28,12 @@ class FakeHandler final : public Gestures::IGestureHandler {
 public:
     FakeHandler(std::string name, std::vector<std::string>& calls) : name(std::move(name)), calls(&calls) {}
 
-    bool TryHandlePress(const std::vector<ActiveGesture>& data, std::int32_t id) override { return Ask("press", data, id); }
-    bool TryHandleDrag(const std::vector<ActiveGesture>& data, std::int32_t id) override { return Ask("drag", data, id); }
+    bool TryHandlePress(const std::vector<ActiveGesture>& data, std::int32_t id) override {
+        return Ask("press", data, id);
+    }
+    bool TryHandleDrag(const std::vector<ActiveGesture>& data, std::int32_t id) override {
+        return Ask("drag", data, id);
+    }
     bool TryHandleRelease(const std::vector<ActiveGesture>& data, std::int32_t id) override {
         return Ask("release", data, id);
     }
@@ -62,7 +66,9 @@ protected:
         dispatcher->Initialize();
     }
 
-    void Press(int id, Vector2 position, double time) { manager->Pressed.Invoke(PointerInput{id, true, position, {}, {}}, time); }
+    void Press(int id, Vector2 position, double time) {
+        manager->Pressed.Invoke(PointerInput{id, true, position, {}, {}}, time);
+    }
     void Release(int id, Vector2 position, double time) {
         manager->Released.Invoke(PointerInput{id, false, position, {}, {}}, time);
     }
@@ -130,8 +136,9 @@ TEST_F(InteractionDispatcherTest, TheFirstClaimOwnsUntilEveryPointerIsUp) {
     Press(1, {6, 5}, 0.3);
     Release(1, {6, 5}, 0.4);
     Release(0, {1, 1}, 0.5);
-    EXPECT_EQ(calls, (std::vector<std::string>{"first:press:0:1", "second:press:0:1", "second:press:1:2",
-                                                "second:drag:1:2", "second:release:1:2", "second:release:0:1"}));
+    EXPECT_EQ(calls,
+              (std::vector<std::string>{"first:press:0:1", "second:press:0:1", "second:press:1:2",
+                                        "second:drag:1:2", "second:release:1:2", "second:release:0:1"}));
     EXPECT_EQ(dispatcher->ActiveHandler(), nullptr);
     EXPECT_TRUE(dispatcher->ActiveGestures().empty());
 }
@@ -165,7 +172,7 @@ TEST_F(InteractionDispatcherTest, AThrowingHandlerIsLoggedCountsAsNotClaimingAnd
     Press(0, {1, 1}, 0.1);
     Release(0, {1, 1}, 0.2);
     EXPECT_EQ(calls, (std::vector<std::string>{"first:press:0:1", "second:press:0:1", "first:release:0:1",
-                                                "second:release:0:1"}));
+                                               "second:release:0:1"}));
     EXPECT_EQ(log->Count(LogType::Exception), 2);
     EXPECT_TRUE(log->Contains(LogType::Exception, "first failed"));
     EXPECT_TRUE(dispatcher->ActiveGestures().empty());

@@ -12,10 +12,10 @@
 #include <vector>
 
 using namespace Engine;
+using InputSystemTests::InputSystemFixture;
 using Kelmora::InputSystem::ControlsMap;
 using Kelmora::InputSystem::PointerInputManager;
 using Kelmora::InputSystem::InputData::PointerInput;
-using InputSystemTests::InputSystemFixture;
 
 namespace {
 
@@ -31,10 +31,12 @@ protected:
         InputSystemFixture::SetUp();
         map = std::make_shared<ControlsMap>();
         manager = std::make_shared<PointerInputManager>(map);
-        subscriptions.push_back(manager->Pressed.Subscribe(
-            [this](PointerInput input, double time) { reports.push_back({true, input, time}); }));
-        subscriptions.push_back(manager->Released.Subscribe(
-            [this](PointerInput input, double time) { reports.push_back({false, input, time}); }));
+        subscriptions.push_back(manager->Pressed.Subscribe([this](PointerInput input, double time) {
+            reports.push_back({true, input, time});
+        }));
+        subscriptions.push_back(manager->Released.Subscribe([this](PointerInput input, double time) {
+            reports.push_back({false, input, time});
+        }));
         manager->Initialize();
     }
 
@@ -73,7 +75,8 @@ TEST_F(PointerInputTest, MouseMovesWithoutAButtonReportReleasedWithIdMinusOneEac
 }
 
 TEST_F(PointerInputTest, TouchesReportTheirIdsAndALiftReleasesWithTheLastPositions) {
-    Play({InputScriptEntry::PointerDown(0.1, 4, {100, 100}), InputScriptEntry::PointerDown(0.1, 8, {200, 300}),
+    Play({InputScriptEntry::PointerDown(0.1, 4, {100, 100}),
+          InputScriptEntry::PointerDown(0.1, 8, {200, 300}),
           InputScriptEntry::PointerMove(0.2, 4, {110, 100}), InputScriptEntry::PointerUp(0.3, 4, {120, 100})},
          0.4);
     ASSERT_EQ(reports.size(), 4u);
@@ -81,7 +84,8 @@ TEST_F(PointerInputTest, TouchesReportTheirIdsAndALiftReleasesWithTheLastPositio
     EXPECT_EQ(reports[1].input.pointerId, 8);
     EXPECT_TRUE(reports[2].pressed);
     EXPECT_FALSE(reports[3].pressed);
-    EXPECT_EQ(reports[3].input, Input(4, false, {120, 100}, {120.0f / 1080, 100.0f / 1920}, {10.0f / 1080, 0}));
+    EXPECT_EQ(reports[3].input,
+              Input(4, false, {120, 100}, {120.0f / 1080, 100.0f / 1920}, {10.0f / 1080, 0}));
     EXPECT_DOUBLE_EQ(reports[3].time, 0.3);
 }
 
@@ -105,7 +109,8 @@ TEST_F(PointerInputTest, ControlsMapHoldsTheGameDescription) {
     std::vector<std::string> maps;
     for (const auto& entry : asset.actionMaps())
         maps.push_back(entry->name);
-    EXPECT_EQ(maps, (std::vector<std::string>{"JoystickMovement", "JoystickButtons", "Pointer", "ScreenTouch"}));
+    EXPECT_EQ(maps,
+              (std::vector<std::string>{"JoystickMovement", "JoystickButtons", "Pointer", "ScreenTouch"}));
     EXPECT_EQ(map->actions().size(), 8u); // the table's eight: Movement, four buttons, Touch, Position, Delta
     EXPECT_EQ(map->Pointer().Touch().type, InputActionType::PassThrough);
     EXPECT_TRUE(map->Pointer().Touch().initialStateCheck);

@@ -52,7 +52,8 @@ public:
 };
 
 // The same camera as the world camera adapters give it.
-class FakeCamera final : public Kelmora::GameCamera::IWorldCamera, public Kelmora::GameCamera::ICameraUtility {
+class FakeCamera final : public Kelmora::GameCamera::IWorldCamera,
+                         public Kelmora::GameCamera::ICameraUtility {
 public:
     float PixelWidth() const override { return 1080; }
     float PixelHeight() const override { return 1920; }
@@ -91,14 +92,14 @@ protected:
     }
 
     std::unique_ptr<SceneTappingController> Controller(SceneRaycastType type) {
-        std::vector<std::shared_ptr<BaseSceneRaycaster>> raycasters{std::make_shared<Scene2DRaycaster>(view, settings),
-                                                                    std::make_shared<Scene3DRaycaster>(view, settings)};
+        std::vector<std::shared_ptr<BaseSceneRaycaster>> raycasters{
+            std::make_shared<Scene2DRaycaster>(view, settings),
+            std::make_shared<Scene3DRaycaster>(view, settings)};
         settings.raycastType = type;
         auto controller = std::make_unique<SceneTappingController>(tapHandler, raycasters, settings);
         controller->Initialize();
-        subscription = controller->OnSceneObjectTapped.Subscribe([this](GameObject* object) {
-            events.push_back("object " + object->name());
-        });
+        subscription = controller->OnSceneObjectTapped.Subscribe(
+            [this](GameObject* object) { events.push_back("object " + object->name()); });
         return controller;
     }
 
@@ -115,7 +116,8 @@ protected:
 
     RaycastSettings settings;
     std::shared_ptr<FakeView> view = std::make_shared<FakeView>();
-    std::shared_ptr<TapGestureHandler> tapHandler = std::make_shared<TapGestureHandler>(Settings::TouchInputSettings{});
+    std::shared_ptr<TapGestureHandler> tapHandler =
+        std::make_shared<TapGestureHandler>(Settings::TouchInputSettings{});
     std::vector<std::string> events;
     std::vector<Vector3> points;
     EventSubscription subscription;
@@ -184,7 +186,8 @@ TEST_F(SceneTappingTest, LockStopsTapsAndUnlockTwiceResumesThemOnce) {
 }
 
 TEST_F(SceneTappingTest, ARaycastTypeWithoutARaycasterFails) {
-    SceneTappingController controller(tapHandler, {std::make_shared<Scene2DRaycaster>(view, settings)}, settings);
+    SceneTappingController controller(tapHandler, {std::make_shared<Scene2DRaycaster>(view, settings)},
+                                      settings);
     EXPECT_THROW(controller.SetRaycastType(SceneRaycastType::ThreeDimensions), InvalidOperationException);
     SceneTappingController empty(tapHandler, {}, settings);
     RaycastHitInfo hit;
@@ -196,7 +199,8 @@ TEST_F(SceneTappingTest, InstallerExportsTheServicesAndATapReachesTheScene) {
     auto inputSettings = std::make_shared<Settings::KelmoraInputSettings>();
     inputSettings->raycastSettings = settings;
     auto camera = std::make_shared<FakeCamera>();
-    auto* lifecycle = GameObject::Create("Lifecycle")->AddComponent<Kelmora::Common::AppLifecycleDispatcher>();
+    auto* lifecycle =
+        GameObject::Create("Lifecycle")->AddComponent<Kelmora::Common::AppLifecycleDispatcher>();
     auto container = DI::DiContainer::Create();
     container->Bind<Kelmora::Common::AppLifecycleDispatcher>().FromInstance(lifecycle).AsSingle();
     container->Bind<Kelmora::GameCamera::IWorldCamera>().FromInstance(
@@ -226,7 +230,8 @@ TEST_F(SceneTappingTest, InstallerExportsTheServicesAndATapReachesTheScene) {
     auto s2 = taps->OnTap.Subscribe([&](TapInput) { order.push_back("tap"); });
     auto s3 = ui->OnCanvasTap.Subscribe([&] { order.push_back("canvasTap"); });
     Listen(Target("Crate", {5.4f, 9.6f, 0}, TappableLayer, true));
-    Play({InputScriptEntry::PointerDown(0.1, 0, {540, 960}), InputScriptEntry::PointerUp(0.2, 0, {540, 960})}, 0.3);
+    Play({InputScriptEntry::PointerDown(0.1, 0, {540, 960}), InputScriptEntry::PointerUp(0.2, 0, {540, 960})},
+         0.3);
     EXPECT_EQ(order, (std::vector<std::string>{"longCancel", "tap"}));
     EXPECT_EQ(events, (std::vector<std::string>{"listener Crate"}));
 
@@ -239,14 +244,16 @@ TEST_F(SceneTappingTest, InstallerExportsTheServicesAndATapReachesTheScene) {
     };
     eventSystem->AddComponent<Everywhere>();
     order.clear();
-    Play({InputScriptEntry::PointerDown(0.4, 0, {540, 960}), InputScriptEntry::PointerUp(0.5, 0, {540, 960})}, 0.6);
+    Play({InputScriptEntry::PointerDown(0.4, 0, {540, 960}), InputScriptEntry::PointerUp(0.5, 0, {540, 960})},
+         0.6);
     EXPECT_EQ(order, (std::vector<std::string>{"canvasTap"}));
 
     tapping->Lock();
     events.clear();
     Object::Destroy(eventSystem);
     RunFrames(1);
-    Play({InputScriptEntry::PointerDown(0.8, 0, {540, 960}), InputScriptEntry::PointerUp(0.9, 0, {540, 960})}, 1.0);
+    Play({InputScriptEntry::PointerDown(0.8, 0, {540, 960}), InputScriptEntry::PointerUp(0.9, 0, {540, 960})},
+         1.0);
     EXPECT_TRUE(events.empty());
     runner.Dispose();
 }

@@ -18,14 +18,17 @@ Engine::InputActionMap* RequireMap(Engine::InputActionAsset& asset, const char* 
         throw Engine::InvalidOperationException(std::string("The controls map has no map '") + name + "'.");
     for (const char* action : actions)
         if (map->FindAction(action) == nullptr)
-            throw Engine::InvalidOperationException(std::string("The controls map has no action '") + name + "/" +
-                                                    action + "'.");
+            throw Engine::InvalidOperationException(std::string("The controls map has no action '") + name +
+                                                    "/" + action + "'.");
     return map;
 }
 
 template <class Instance>
-ControlsMap::CallbackList::Handler Call(Instance* instance, void (Instance::*method)(const ControlsMap::Context&)) {
-    return [instance, method](const ControlsMap::Context& context) { (instance->*method)(context); };
+ControlsMap::CallbackList::Handler Call(Instance* instance,
+                                        void (Instance::*method)(const ControlsMap::Context&)) {
+    return [instance, method](const ControlsMap::Context& context) {
+        (instance->*method)(context);
+    };
 }
 
 } // namespace
@@ -137,7 +140,8 @@ const Engine::InputControlScheme& ControlsMap::Scheme(int& index, const char* na
     if (index == -1)
         index = asset_->FindControlSchemeIndex(name);
     if (index == -1)
-        throw Engine::InvalidOperationException(std::string("The controls map has no control scheme '") + name + "'.");
+        throw Engine::InvalidOperationException(std::string("The controls map has no control scheme '") +
+                                                name + "'.");
     return asset_->controlSchemes()[static_cast<std::size_t>(index)];
 }
 

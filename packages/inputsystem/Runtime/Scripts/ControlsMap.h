@@ -16,10 +16,10 @@
 // performed and cancelled callbacks; adding an instance twice, or null, does nothing; RemoveCallbacks
 // unsubscribes it; SetCallbacks removes every registered instance, then adds the new one (null: none).
 
-#include "engine/input/InputAction.h"
-#include "engine/input/InputActionAsset.h"
 #include "engine/core/EventSubscription.h"
 #include "engine/core/TypeName.h"
+#include "engine/input/InputAction.h"
+#include "engine/input/InputActionAsset.h"
 
 #include <functional>
 #include <memory>

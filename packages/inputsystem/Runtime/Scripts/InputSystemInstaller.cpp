@@ -27,7 +27,8 @@ void BindHandlers(Engine::DI::DiContainer& child) {
 }
 
 template <class... Handlers>
-void ExportHandlers(Engine::DI::DiContainer& container, const std::shared_ptr<Engine::DI::DiContainer>& child) {
+void ExportHandlers(Engine::DI::DiContainer& container,
+                    const std::shared_ptr<Engine::DI::DiContainer>& child) {
     (container.Bind<Handlers>().FromSubContainerResolve().ByInstance(child).AsSingle(), ...);
 }
 
@@ -63,15 +64,15 @@ void InputSystemInstaller::InstallBindings() {
     child->Bind<Settings::TouchInputSettings>().FromInstance(settings->touchInputSettings).AsSingle();
     child->Bind<RaycastSettings>().FromInstance(settings->raycastSettings).AsSingle();
     child->Bind<Settings::CameraInputSettings>().FromInstance(settings->cameraInputSettings).AsSingle();
-    BindHandlers<UITouchHandler, LongTapGestureHandler, SwipeGestureHandler, PinchGestureHandler, DragGestureHandler,
-                 TapGestureHandler>(*child);
+    BindHandlers<UITouchHandler, LongTapGestureHandler, SwipeGestureHandler, PinchGestureHandler,
+                 DragGestureHandler, TapGestureHandler>(*child);
 
     container.BindInterfacesTo<Engine::DI::Kernel>().FromSubContainerResolve().ByInstance(child).AsCached();
     container.Bind<PointerInputManager>().FromSubContainerResolve().ByInstance(child).AsSingle();
     container.Bind<ControlsMap>().FromSubContainerResolve().ByInstance(child).AsSingle();
     container.Bind<ISceneTappingController>().FromSubContainerResolve().ByInstance(child).AsSingle();
-    ExportHandlers<UITouchHandler, LongTapGestureHandler, SwipeGestureHandler, PinchGestureHandler, DragGestureHandler,
-                   TapGestureHandler>(container, child);
+    ExportHandlers<UITouchHandler, LongTapGestureHandler, SwipeGestureHandler, PinchGestureHandler,
+                   DragGestureHandler, TapGestureHandler>(container, child);
 
     child->BindInterfacesAndSelfTo<SceneTappingController>().AsSingle();
     child->Bind<BaseSceneRaycaster>().To<Scene2DRaycaster>().AsSingle();

@@ -28,4 +28,5 @@ public:
 
 } // namespace Kelmora::InputSystem::SceneTapping
 
-ENGINE_TYPE_NAME(Kelmora::InputSystem::SceneTapping::InputListener, "Kelmora.InputSystem.SceneTapping.InputListener")
+ENGINE_TYPE_NAME(Kelmora::InputSystem::SceneTapping::InputListener,
+                 "Kelmora.InputSystem.SceneTapping.InputListener")

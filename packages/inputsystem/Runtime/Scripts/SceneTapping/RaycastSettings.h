@@ -21,4 +21,5 @@ struct RaycastSettings {
 
 } // namespace Kelmora::InputSystem::SceneTapping
 
-ENGINE_TYPE_NAME(Kelmora::InputSystem::SceneTapping::RaycastSettings, "Kelmora.InputSystem.SceneTapping.RaycastSettings")
+ENGINE_TYPE_NAME(Kelmora::InputSystem::SceneTapping::RaycastSettings,
+                 "Kelmora.InputSystem.SceneTapping.RaycastSettings")

@@ -10,7 +10,8 @@ enum class SceneRaycastType { TwoDimensions = 0, ThreeDimensions = 1 };
 
 } // namespace Kelmora::InputSystem::SceneTapping
 
-ENGINE_TYPE_NAME(Kelmora::InputSystem::SceneTapping::SceneRaycastType, "Kelmora.InputSystem.SceneTapping.SceneRaycastType")
+ENGINE_TYPE_NAME(Kelmora::InputSystem::SceneTapping::SceneRaycastType,
+                 "Kelmora.InputSystem.SceneTapping.SceneRaycastType")
 ENGINE_ENUM_NAMES(Kelmora::InputSystem::SceneTapping::SceneRaycastType,
                   {Kelmora::InputSystem::SceneTapping::SceneRaycastType::TwoDimensions, "TwoDimensions"},
                   {Kelmora::InputSystem::SceneTapping::SceneRaycastType::ThreeDimensions, "ThreeDimensions"})

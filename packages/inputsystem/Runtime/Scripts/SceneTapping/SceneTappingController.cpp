@@ -7,9 +7,9 @@ namespace Kelmora::InputSystem::SceneTapping {
 
 SceneTappingController::SceneTappingController(
     std::shared_ptr<Touch::Gestures::TapGestureHandler> tapGestureHandler,
-    std::vector<std::shared_ptr<Raycasters::BaseSceneRaycaster>> sceneRaycasters, RaycastSettings raycastSettings)
-    : tapGestureHandler(std::move(tapGestureHandler)),
-      sceneRaycasters(std::move(sceneRaycasters)),
+    std::vector<std::shared_ptr<Raycasters::BaseSceneRaycaster>> sceneRaycasters,
+    RaycastSettings raycastSettings)
+    : tapGestureHandler(std::move(tapGestureHandler)), sceneRaycasters(std::move(sceneRaycasters)),
       raycastSettings(raycastSettings) {}
 
 void SceneTappingController::Initialize() {
@@ -19,7 +19,8 @@ void SceneTappingController::Initialize() {
 
 void SceneTappingController::Enable() {
     tapSubscription.Dispose();
-    tapSubscription = tapGestureHandler->OnTap.Subscribe([this](const Touch::Gestures::TapInput& tap) { OnTapped(tap); });
+    tapSubscription =
+        tapGestureHandler->OnTap.Subscribe([this](const Touch::Gestures::TapInput& tap) { OnTapped(tap); });
 }
 
 void SceneTappingController::Disable() {

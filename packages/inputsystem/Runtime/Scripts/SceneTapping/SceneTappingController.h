@@ -28,8 +28,9 @@ class SceneTappingController : public ISceneTappingController,
                                public Engine::IDisposable {
 public:
     using Interfaces = Engine::DI::Interfaces<ISceneTappingController, Common::Lockable::ILockable>;
-    using Inject = Engine::DI::Inject<std::shared_ptr<Touch::Gestures::TapGestureHandler>,
-                                      std::vector<std::shared_ptr<Raycasters::BaseSceneRaycaster>>, RaycastSettings>;
+    using Inject =
+        Engine::DI::Inject<std::shared_ptr<Touch::Gestures::TapGestureHandler>,
+                           std::vector<std::shared_ptr<Raycasters::BaseSceneRaycaster>>, RaycastSettings>;
     SceneTappingController(std::shared_ptr<Touch::Gestures::TapGestureHandler> tapGestureHandler,
                            std::vector<std::shared_ptr<Raycasters::BaseSceneRaycaster>> sceneRaycasters,
                            RaycastSettings raycastSettings);

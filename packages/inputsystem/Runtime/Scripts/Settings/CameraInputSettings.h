@@ -24,4 +24,5 @@ struct CameraInputSettings {
 
 } // namespace Kelmora::InputSystem::Settings
 
-ENGINE_TYPE_NAME(Kelmora::InputSystem::Settings::CameraInputSettings, "Kelmora.InputSystem.Settings.CameraInputSettings")
+ENGINE_TYPE_NAME(Kelmora::InputSystem::Settings::CameraInputSettings,
+                 "Kelmora.InputSystem.Settings.CameraInputSettings")

@@ -33,4 +33,5 @@ public:
 
 } // namespace Kelmora::InputSystem::Settings
 
-ENGINE_TYPE_NAME(Kelmora::InputSystem::Settings::KelmoraInputSettings, "Kelmora.InputSystem.Settings.KelmoraInputSettings")
+ENGINE_TYPE_NAME(Kelmora::InputSystem::Settings::KelmoraInputSettings,
+                 "Kelmora.InputSystem.Settings.KelmoraInputSettings")

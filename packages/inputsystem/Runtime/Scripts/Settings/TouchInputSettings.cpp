@@ -6,7 +6,8 @@
 namespace Kelmora::InputSystem::Settings {
 
 float TouchInputSettings::DragCorrection() const {
-    return swipeSensitivity / static_cast<float>(Engine::Screen::height()) * static_cast<float>(referenceResolution);
+    return swipeSensitivity / static_cast<float>(Engine::Screen::height()) *
+           static_cast<float>(referenceResolution);
 }
 
 void TouchInputSettings::Describe(Engine::TypeDescription<TouchInputSettings>& type) {

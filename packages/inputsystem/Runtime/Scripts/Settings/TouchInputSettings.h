@@ -36,4 +36,5 @@ struct TouchInputSettings {
 
 } // namespace Kelmora::InputSystem::Settings
 
-ENGINE_TYPE_NAME(Kelmora::InputSystem::Settings::TouchInputSettings, "Kelmora.InputSystem.Settings.TouchInputSettings")
+ENGINE_TYPE_NAME(Kelmora::InputSystem::Settings::TouchInputSettings,
+                 "Kelmora.InputSystem.Settings.TouchInputSettings")

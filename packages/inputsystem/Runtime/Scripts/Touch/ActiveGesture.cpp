@@ -9,12 +9,8 @@
 namespace Kelmora::InputSystem::Touch {
 
 ActiveGesture::ActiveGesture(std::int32_t inputId, Engine::Vector2 startPosition, double startTime)
-    : InputId(inputId),
-      StartTime(startTime),
-      EndTime(startTime),
-      StartPosition(startPosition),
-      PreviousPosition(startPosition),
-      EndPosition(startPosition) {}
+    : InputId(inputId), StartTime(startTime), EndTime(startTime), StartPosition(startPosition),
+      PreviousPosition(startPosition), EndPosition(startPosition) {}
 
 bool ActiveGesture::IsZero(float a) {
     const float magnitude = std::fabs(a);
@@ -44,7 +40,8 @@ void ActiveGesture::SubmitPoint(Engine::Vector2 position, double time) {
     TravelDistance += length;
     const float width = static_cast<float>(Engine::Screen::width());
     const float height = static_cast<float>(Engine::Screen::height());
-    RelativeTravelDistance += std::sqrt((step.x / width) * (step.x / width) + (step.y / height) * (step.y / height));
+    RelativeTravelDistance +=
+        std::sqrt((step.x / width) * (step.x / width) + (step.y / height) * (step.y / height));
     Distance = (EndPosition - StartPosition).Magnitude() / std::max(width, height);
 }
 

@@ -8,11 +8,11 @@
 
 namespace Kelmora::InputSystem::Touch {
 
-InteractionDispatcher::InteractionDispatcher(std::shared_ptr<PointerInputManager> inputManager,
-                                             std::vector<std::shared_ptr<Gestures::IGestureHandler>> gestureHandlers,
-                                             Common::AppLifecycleDispatcher* appLifecycleDispatcher)
-    : inputManager(std::move(inputManager)),
-      gestureHandlers(std::move(gestureHandlers)),
+InteractionDispatcher::InteractionDispatcher(
+    std::shared_ptr<PointerInputManager> inputManager,
+    std::vector<std::shared_ptr<Gestures::IGestureHandler>> gestureHandlers,
+    Common::AppLifecycleDispatcher* appLifecycleDispatcher)
+    : inputManager(std::move(inputManager)), gestureHandlers(std::move(gestureHandlers)),
       appLifecycleDispatcher(appLifecycleDispatcher) {}
 
 void InteractionDispatcher::Initialize() {
@@ -63,9 +63,10 @@ void InteractionDispatcher::OnReleased(const InputData::PointerInput& input, dou
         return;
     gesture->SubmitPoint(input.rawPosition, time);
     Offer(Kind::Release, input.pointerId);
-    activeGestures.erase(std::remove_if(activeGestures.begin(), activeGestures.end(),
-                                        [&input](const ActiveGesture& g) { return g.InputId == input.pointerId; }),
-                         activeGestures.end());
+    activeGestures.erase(
+        std::remove_if(activeGestures.begin(), activeGestures.end(),
+                       [&input](const ActiveGesture& g) { return g.InputId == input.pointerId; }),
+        activeGestures.end());
     if (activeGestures.empty())
         activeHandler = nullptr;
 }

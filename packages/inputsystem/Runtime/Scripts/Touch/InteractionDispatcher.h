@@ -68,4 +68,5 @@ private:
 
 } // namespace Kelmora::InputSystem::Touch
 
-ENGINE_TYPE_NAME(Kelmora::InputSystem::Touch::InteractionDispatcher, "Kelmora.InputSystem.Touch.InteractionDispatcher")
+ENGINE_TYPE_NAME(Kelmora::InputSystem::Touch::InteractionDispatcher,
+                 "Kelmora.InputSystem.Touch.InteractionDispatcher")

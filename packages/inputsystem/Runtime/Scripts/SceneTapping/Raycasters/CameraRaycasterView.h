@@ -15,7 +15,8 @@ namespace Kelmora::InputSystem::SceneTapping::Raycasters {
 class CameraRaycasterView : public IRaycasterView {
 public:
     using Interfaces = Engine::DI::Interfaces<IRaycasterView>;
-    using Inject = Engine::DI::Inject<std::shared_ptr<GameCamera::IWorldCamera>, std::shared_ptr<GameCamera::ICameraUtility>>;
+    using Inject = Engine::DI::Inject<std::shared_ptr<GameCamera::IWorldCamera>,
+                                      std::shared_ptr<GameCamera::ICameraUtility>>;
     CameraRaycasterView(std::shared_ptr<GameCamera::IWorldCamera> worldCamera,
                         std::shared_ptr<GameCamera::ICameraUtility> cameraUtility)
         : worldCamera(std::move(worldCamera)), cameraUtility(std::move(cameraUtility)) {}

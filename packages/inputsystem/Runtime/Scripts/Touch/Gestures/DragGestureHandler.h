@@ -41,4 +41,5 @@ private:
 
 } // namespace Kelmora::InputSystem::Touch::Gestures
 
-ENGINE_TYPE_NAME(Kelmora::InputSystem::Touch::Gestures::DragGestureHandler, "Kelmora.InputSystem.Touch.Gestures.DragGestureHandler")
+ENGINE_TYPE_NAME(Kelmora::InputSystem::Touch::Gestures::DragGestureHandler,
+                 "Kelmora.InputSystem.Touch.Gestures.DragGestureHandler")

@@ -28,7 +28,8 @@ bool LongTapGestureHandler::TryHandlePress(const std::vector<ActiveGesture>& dat
     if (handleTask || data.empty())
         return false;
     const ActiveGesture& first = data.front();
-    pressGesture = LongTapInput{first.InputId, first.StartPosition, first.PreviousPosition, first.EndPosition, 0.0, 0.0};
+    pressGesture =
+        LongTapInput{first.InputId, first.StartPosition, first.PreviousPosition, first.EndPosition, 0.0, 0.0};
     cancellation = std::make_unique<Engine::CancellationTokenSource>();
     handleTask = true;
     Run(cancellation->Token()).Forget();
@@ -63,7 +64,8 @@ Engine::Task<void> LongTapGestureHandler::Run(Engine::CancellationToken token) {
 
 void LongTapGestureHandler::Cancel(const ActiveGesture& first) {
     StopRun();
-    OnCancel.Invoke(LongTapInput{first.InputId, first.StartPosition, first.PreviousPosition, first.EndPosition, 0.0, 0.0});
+    OnCancel.Invoke(LongTapInput{first.InputId, first.StartPosition, first.PreviousPosition,
+                                 first.EndPosition, 0.0, 0.0});
 }
 
 bool LongTapGestureHandler::TryHandleDrag(const std::vector<ActiveGesture>& data, std::int32_t) {

@@ -22,7 +22,9 @@ public:
 
     Engine::Event<PinchInput> OnPinch;
 
-    bool TryHandlePress(const std::vector<ActiveGesture>& data, std::int32_t) override { return data.size() == 2; }
+    bool TryHandlePress(const std::vector<ActiveGesture>& data, std::int32_t) override {
+        return data.size() == 2;
+    }
     bool TryHandleDrag(const std::vector<ActiveGesture>& data, std::int32_t inputId) override;
     bool TryHandleRelease(const std::vector<ActiveGesture>& data, std::int32_t inputId) override;
 
@@ -34,4 +36,5 @@ private:
 
 } // namespace Kelmora::InputSystem::Touch::Gestures
 
-ENGINE_TYPE_NAME(Kelmora::InputSystem::Touch::Gestures::PinchGestureHandler, "Kelmora.InputSystem.Touch.Gestures.PinchGestureHandler")
+ENGINE_TYPE_NAME(Kelmora::InputSystem::Touch::Gestures::PinchGestureHandler,
+                 "Kelmora.InputSystem.Touch.Gestures.PinchGestureHandler")

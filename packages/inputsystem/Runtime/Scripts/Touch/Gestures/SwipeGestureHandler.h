@@ -36,4 +36,5 @@ private:
 
 } // namespace Kelmora::InputSystem::Touch::Gestures
 
-ENGINE_TYPE_NAME(Kelmora::InputSystem::Touch::Gestures::SwipeGestureHandler, "Kelmora.InputSystem.Touch.Gestures.SwipeGestureHandler")
+ENGINE_TYPE_NAME(Kelmora::InputSystem::Touch::Gestures::SwipeGestureHandler,
+                 "Kelmora.InputSystem.Touch.Gestures.SwipeGestureHandler")

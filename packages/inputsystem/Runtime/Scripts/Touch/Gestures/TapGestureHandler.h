@@ -34,4 +34,5 @@ private:
 
 } // namespace Kelmora::InputSystem::Touch::Gestures
 
-ENGINE_TYPE_NAME(Kelmora::InputSystem::Touch::Gestures::TapGestureHandler, "Kelmora.InputSystem.Touch.Gestures.TapGestureHandler")
+ENGINE_TYPE_NAME(Kelmora::InputSystem::Touch::Gestures::TapGestureHandler,
+                 "Kelmora.InputSystem.Touch.Gestures.TapGestureHandler")

@@ -46,4 +46,5 @@ private:
 
 } // namespace Kelmora::InputSystem::Touch::Gestures
 
-ENGINE_TYPE_NAME(Kelmora::InputSystem::Touch::Gestures::UITouchHandler, "Kelmora.InputSystem.Touch.Gestures.UITouchHandler")
+ENGINE_TYPE_NAME(Kelmora::InputSystem::Touch::Gestures::UITouchHandler,
+                 "Kelmora.InputSystem.Touch.Gestures.UITouchHandler")
