@@ -17,6 +17,8 @@
 #include "engine/core/RealClock.h"
 #include "engine/core/SceneManager.h"
 #include "engine/di/Contexts.h"
+#include "engine/input/Input.h"
+#include "engine/input/ScriptedInputSource.h"
 #include "packages/common/Runtime/CommonTypes.h"
 #include "packages/gamecamera/Runtime/Scripts/GameCameraTypes.h"
 
@@ -94,6 +96,11 @@ int Boot(const ArenaOptions& options) {
     auto database = std::make_shared<Engine::AssetDatabase>(options.assets);
     std::shared_ptr<Engine::ProjectSettings> settings = Engine::ProjectSettings::Load(*database);
 
+    // Read before the engine starts, so a bad script stops the run at once.
+    std::shared_ptr<Engine::ScriptedInputSource> script;
+    if (options.input)
+        script = Engine::ScriptedInputSource::LoadFile(*options.input);
+
     Engine::EngineOptions engineOptions;
     engineOptions.clock = std::make_unique<Engine::RealClock>();
     engineOptions.persistentDataPath = options.dataDir;
@@ -108,6 +115,8 @@ int Boot(const ArenaOptions& options) {
         content.remoteBaseUrl = *options.contentUrl;
     Engine::Content::ContentSystem::Configure(std::move(content));
     Engine::DI::Contexts::Attach();
+    if (script)
+        Engine::Input::SetSource(script);
 
     if (!Engine::SceneManager::HasScene(settings->firstScene))
         throw Engine::JsonException(

@@ -80,6 +80,10 @@ ArenaOptions ArenaOptions::Parse(const std::vector<std::string>& args, const Env
             options.seconds = ParseSeconds(option, value());
         } else if (option == "--content-url") {
             options.contentUrl = ParseContentUrl(option, value());
+        } else if (option == "--input") {
+            options.input = value();
+            if (options.input->empty())
+                throw Engine::ArgumentException("--input needs a file");
         } else if (option == "--fps") {
             options.fps = ParseCount(option, value(), 0);
         } else {
@@ -114,6 +118,7 @@ std::string ArenaOptions::Usage() {
            "  --fps N          at most N frames per second (default: 60; 0: no limit)\n"
            "  --content-url U  where the remote content is served (default: the file:// URL of\n"
            "                   <assets>/Content/Remote)\n"
+           "  --input FILE     play the input script FILE (an Engine.InputScript asset)\n"
            "  --help           show this text\n";
 }
 

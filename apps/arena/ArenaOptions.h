@@ -24,6 +24,8 @@ public:
     // Base URL of the remote content folder (http, https or file), without a trailing '/'; the
     // file:// URL of <assets>/Content/Remote when not given.
     std::optional<std::string> contentUrl;
+    // An input script (Engine.InputScript) played from the first frame.
+    std::optional<std::filesystem::path> input;
     bool help = false;
 
     // Throws Engine::ArgumentException with a line for the user. `environment` reads variables

@@ -1,16 +1,21 @@
 #include "apps/arena/ArenaTypes.h"
 
 #include "apps/arena/Heartbeat.h"
+#include "apps/arena/InputInstaller.h"
 #include "apps/arena/Spinner.h"
+#include "apps/arena/TapLogger.h"
 #include "apps/arena/WindowsInstaller.h"
 #include "engine/assets/TypeRegistry.h"
+#include "packages/inputsystem/Runtime/Scripts/InputSystemTypes.h"
 #include "packages/ui/Runtime/WindowsSystem/UiTypes.h"
 
 namespace Arena {
 
 void RegisterArenaTypes() {
     Kelmora::UI::UiTypes::Register();
+    Kelmora::InputSystem::InputSystemTypes::Register();
     Engine::TypeRegistry::Register<Spinner, Heartbeat, WindowsInstaller>();
+    Engine::TypeRegistry::Register<InputInstaller, TapLogger>();
 }
 
 } // namespace Arena

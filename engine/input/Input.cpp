@@ -6,6 +6,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/IInputSource.h"
 #include "engine/input/InputState.h"
+#include "engine/input/InputSystem.h"
 
 #include <utility>
 
@@ -39,6 +40,7 @@ void AttachToRuntime(Globals& globals) {
         Globals& reset = Instance();
         reset.system.Dispose();
         reset = Globals{};
+        InputSystem::ResetDevices();
     });
     globals.attached = true;
 }
@@ -92,8 +94,15 @@ void Input::Poll() {
     }
     // Held for the poll: the source may replace itself while it runs.
     std::shared_ptr<IInputSource> source = globals.source;
-    if (source)
-        source->Poll(now, globals.state);
+    try {
+        if (source)
+            source->Poll(now, globals.state);
+    } catch (...) {
+        InputSystem::Update(now, globals.state.pointerEvents());
+        throw;
+    }
+    // Actions hear what the source wrote, in order, inside this poll.
+    InputSystem::Update(now, globals.state.pointerEvents());
 }
 
 } // namespace Engine

@@ -73,6 +73,15 @@ std::optional<InputScript::Fault> InputScript::Check(const std::vector<InputScri
             if (entry.action == InputScriptAction::PointerUp)
                 down.erase(entry.pointerId);
             break;
+        case InputScriptAction::MouseMove:
+            if (!finite(entry.position))
+                return Fault{i, "position", "the position must be finite"};
+            for (const auto& [id, index] : down)
+                if (entries[index].device == PointerType::Mouse)
+                    return Fault{i, "action",
+                                 "the mouse button is held (since entry " + std::to_string(index) +
+                                     "): move it with pointerMove"};
+            break;
         case InputScriptAction::Click:
             if (entry.target.empty())
                 return Fault{i, "target", "a click needs the name of the object it presses"};

@@ -6,7 +6,15 @@
 namespace Engine {
 
 // What one entry of an input script does (see InputScriptEntry).
-enum class InputScriptAction { Joystick, JoystickRelease, PointerDown, PointerMove, PointerUp, Click };
+enum class InputScriptAction {
+    Joystick,
+    JoystickRelease,
+    PointerDown,
+    PointerMove,
+    PointerUp,
+    Click,
+    MouseMove
+};
 
 } // namespace Engine
 
@@ -16,4 +24,5 @@ ENGINE_ENUM_NAMES(Engine::InputScriptAction, {Engine::InputScriptAction::Joystic
                   {Engine::InputScriptAction::PointerDown, "pointerDown"},
                   {Engine::InputScriptAction::PointerMove, "pointerMove"},
                   {Engine::InputScriptAction::PointerUp, "pointerUp"},
-                  {Engine::InputScriptAction::Click, "click"})
+                  {Engine::InputScriptAction::Click, "click"},
+                  {Engine::InputScriptAction::MouseMove, "mouseMove"})

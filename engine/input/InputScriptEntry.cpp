@@ -63,6 +63,15 @@ InputScriptEntry InputScriptEntry::Click(double time, std::string target) {
     return entry;
 }
 
+InputScriptEntry InputScriptEntry::MouseMove(double time, Vector2 position) {
+    InputScriptEntry entry;
+    entry.time = time;
+    entry.action = InputScriptAction::MouseMove;
+    entry.position = position;
+    entry.device = PointerType::Mouse;
+    return entry;
+}
+
 namespace {
 
 std::string_view ActionName(InputScriptAction action) {
@@ -78,6 +87,7 @@ std::span<const std::string_view> MembersOf(InputScriptAction action) {
     static constexpr std::string_view pointerDown[] = {"pointerId", "position", "device"};
     static constexpr std::string_view pointer[] = {"pointerId", "position"};
     static constexpr std::string_view click[] = {"target"};
+    static constexpr std::string_view mouseMove[] = {"position"};
     switch (action) {
     case InputScriptAction::Joystick:
         return joystick;
@@ -90,6 +100,8 @@ std::span<const std::string_view> MembersOf(InputScriptAction action) {
         return pointer;
     case InputScriptAction::Click:
         return click;
+    case InputScriptAction::MouseMove:
+        return mouseMove;
     }
     return {};
 }
@@ -135,6 +147,8 @@ InputScriptEntry ReadEntry(const Json& value, AssetReader& reader) {
         auto scope = reader.Enter("action");
         FieldCodec<InputScriptAction>::Read(value["action"], entry.action, reader);
     }
+    if (entry.action == InputScriptAction::MouseMove)
+        entry.device = PointerType::Mouse;
     const std::span<const std::string_view> members = MembersOf(entry.action);
     const std::string_view actionName = ActionName(entry.action);
     for (std::string_view member : members)

@@ -22,6 +22,7 @@ class AssetWriter;
 //   PointerMove      pointerId, position
 //   PointerUp        pointerId, position
 //   Click            target: the name of the interface object pressed
+//   MouseMove        position: the mouse moves there with no button held
 struct InputScriptEntry {
     double time = 0.0;
     InputScriptAction action = InputScriptAction::JoystickRelease;
@@ -38,6 +39,8 @@ struct InputScriptEntry {
     static InputScriptEntry PointerMove(double time, int pointerId, Vector2 position);
     static InputScriptEntry PointerUp(double time, int pointerId, Vector2 position);
     static InputScriptEntry Click(double time, std::string target);
+    // The mouse moves to `position` with no button held.
+    static InputScriptEntry MouseMove(double time, Vector2 position);
 
     bool operator==(const InputScriptEntry&) const = default;
 };

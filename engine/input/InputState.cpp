@@ -47,7 +47,18 @@ void InputState::PointerDown(int pointerId, PointerType pointerType, Vector2 pos
     if (Find(pointerId) != nullptr)
         throw InvalidOperationException(PointerName(pointerId) + " is already down.");
     pointers_.push_back({pointerId, pointerType, position});
+    if (pointerType == PointerType::Mouse)
+        lastMouseId_ = pointerId;
     pointerEvents_.push_back({PointerPhase::Down, pointerId, pointerType, position, time});
+}
+
+void InputState::MouseMove(Vector2 position, double time) {
+    CheckFinite(position, "mouse position", "position");
+    for (const Pointer& pointer : pointers_)
+        if (pointer.pointerType == PointerType::Mouse)
+            throw InvalidOperationException("The mouse cannot hover: its button is held (" +
+                                            PointerName(pointer.pointerId) + ").");
+    pointerEvents_.push_back({PointerPhase::Hover, lastMouseId_, PointerType::Mouse, position, time});
 }
 
 void InputState::PointerMove(int pointerId, Vector2 position, double time) {

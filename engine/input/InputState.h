@@ -35,6 +35,9 @@ public:
     void PointerDown(int pointerId, PointerType pointerType, Vector2 position, double time);
     void PointerMove(int pointerId, Vector2 position, double time);
     void PointerUp(int pointerId, Vector2 position, double time);
+    // The mouse moves with no button held: a Hover event with the id of the mouse's last press (0 before
+    // any). InvalidOperationException while the mouse is down (move it with PointerMove).
+    void MouseMove(Vector2 position, double time);
 
     const std::vector<std::string>& clicks() const { return clicks_; }
     // Throws ArgumentException for an empty target.
@@ -53,6 +56,7 @@ private:
     std::vector<Pointer> pointers_;
     std::vector<PointerEvent> pointerEvents_;
     std::vector<std::string> clicks_;
+    int lastMouseId_ = 0;
 };
 
 } // namespace Engine

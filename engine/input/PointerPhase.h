@@ -4,8 +4,9 @@
 
 namespace Engine {
 
-// What a pointer event reports: the pointer touched down, moved while down, or lifted.
-enum class PointerPhase { Down, Move, Up };
+// What a pointer event reports: the pointer touched down, moved while down, or lifted; Hover is the
+// mouse moving with no button held (the pointer is not down).
+enum class PointerPhase { Down, Move, Up, Hover };
 
 } // namespace Engine
 

@@ -70,6 +70,9 @@ void ScriptedInputSource::Apply(const InputScriptEntry& entry, InputState& input
     case InputScriptAction::Click:
         input.Click(entry.target);
         break;
+    case InputScriptAction::MouseMove:
+        input.MouseMove(entry.position, entry.time);
+        break;
     }
 }
 

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/core/TypeName.h"
+#include "engine/di/Inject.h"
+#include "engine/di/Interfaces.h"
+#include "packages/inputsystem/Runtime/Scripts/SceneTapping/Raycasters/BaseSceneRaycaster.h"
+
+namespace Kelmora::InputSystem::SceneTapping::Raycasters {
+
+// Scene taps cast into 3D physics.
+class Scene3DRaycaster : public BaseSceneRaycaster {
+public:
+    using Interfaces = Engine::DI::Interfaces<ISceneRaycaster>;
+    using Inject = Engine::DI::Inject<std::shared_ptr<IRaycasterView>, RaycastSettings>;
+    using BaseSceneRaycaster::BaseSceneRaycaster;
+
+    SceneRaycastType Type() const override { return SceneRaycastType::ThreeDimensions; }
+
+protected:
+    bool DoRaycast(const Engine::Ray& worldRay, float raycastDepth, std::int32_t layerMask,
+                   RaycastHitInfo& hitInfo) override;
+};
+
+} // namespace Kelmora::InputSystem::SceneTapping::Raycasters
+
+ENGINE_TYPE_NAME(Kelmora::InputSystem::SceneTapping::Raycasters::Scene3DRaycaster,
+                 "Kelmora.InputSystem.SceneTapping.Raycasters.Scene3DRaycaster")
