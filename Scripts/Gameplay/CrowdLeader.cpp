@@ -4,7 +4,9 @@
 #include "Scripts/Gameplay/CrowdUnit.h"
 
 #include "engine/assets/TypeDescription.h"
+#include "engine/core/Debug.h"
 #include "engine/core/Exceptions.h"
+#include "engine/core/Format.h"
 #include "engine/core/Math/Mathf.h"
 #include "engine/core/Time.h"
 #include "engine/tasks/Tasks.h"
@@ -270,16 +272,30 @@ void CrowdLeader::UpdateSpeed() {
 }
 
 void CrowdLeader::SetSpeedMultiplier(float multiplier, float duration) {
-    if (!std::isfinite(duration) || duration < 0.0f)
-        throw Engine::ArgumentOutOfRangeException("duration", "A boost lasts zero or more seconds, got " +
-                                                                  std::to_string(duration) + ".");
     speedMultiplier = multiplier;
     UpdateSpeed();
-    const double milliseconds =
-        std::min(static_cast<double>(duration) * 1000.0, static_cast<double>(INT_MAX));
-    ResetSpeedMultiplierAfter(Engine::Ref<CrowdLeader>(this), static_cast<int>(milliseconds),
-                              GetCancellationTokenOnDestroy())
+    const std::optional<int> milliseconds = BoostWaitMilliseconds(duration);
+    if (!milliseconds) {
+        Engine::Debug::LogError("The crowd leader '" + gameObject().name() + "' cannot time a boost of " +
+                                    Engine::Format("{0}", duration) +
+                                    " s: a boost lasts zero or more seconds. The speed factor " +
+                                    Engine::Format("{0}", multiplier) + " stays until another boost ends.",
+                                this);
+        return;
+    }
+    ResetSpeedMultiplierAfter(Engine::Ref<CrowdLeader>(this), *milliseconds, GetCancellationTokenOnDestroy())
         .Forget();
+}
+
+std::optional<int> CrowdLeader::BoostWaitMilliseconds(float duration) {
+    // Single precision, then truncated: 0.01 s is 10 ms.
+    const float milliseconds = duration * 1000.0f;
+    if (std::isnan(milliseconds) || milliseconds <= -1.0f)
+        return std::nullopt;
+    // Past the largest wait (about 24.8 days) a boost simply never ends within a round.
+    if (milliseconds >= static_cast<float>(INT_MAX))
+        return INT_MAX;
+    return static_cast<int>(milliseconds);
 }
 
 Engine::Task<void> CrowdLeader::ResetSpeedMultiplierAfter(Engine::Ref<CrowdLeader> leader, int milliseconds,

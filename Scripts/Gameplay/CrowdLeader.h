@@ -22,6 +22,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -79,8 +80,12 @@ public:
 
     // A timed boost: the speed factor becomes `multiplier` now and goes back to 1 after `duration`
     // seconds of game time (each call starts its own wait, so an earlier boost's end resets a later one
-    // too). Throws ArgumentOutOfRangeException for a negative or non-finite duration.
+    // too). A duration that gives no wait (negative, not a number) is logged as an error naming the
+    // leader and the duration; the factor is applied all the same and no wait starts.
     virtual void SetSpeedMultiplier(float multiplier, float duration);
+    // The boost's wait: duration × 1000 in single precision, truncated toward zero; none for a duration
+    // that gives a negative wait or is not a number; the largest int for a wait beyond it.
+    static std::optional<int> BoostWaitMilliseconds(float duration);
 
     // Turns this leader into a unit (a CrowdUnit added to its own object, wearing the leader's skin and
     // kind), invokes OnDemoted, hides the label and defeats the leader. The caller adds the unit to the

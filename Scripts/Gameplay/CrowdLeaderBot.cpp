@@ -7,30 +7,14 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Exceptions.h"
 #include "engine/core/Math/Vector3.h"
+#include "engine/core/Random.h"
 #include "engine/di/Construction.h"
 
 #include <bit>
 #include <cstdint>
-#include <random>
 #include <string>
 
 namespace Game::Gameplay {
-
-namespace {
-
-// A point drawn uniformly inside the unit sphere. One generator for the process, seeded once, so a run
-// of the application scatters its bots' crowds the same way every time.
-Engine::Vector3 RandomInsideUnitSphere() {
-    static std::mt19937 generator(0x6b6c6d6fu);
-    std::uniform_real_distribution<float> coordinate(-1.0f, 1.0f);
-    for (;;) {
-        const Engine::Vector3 point(coordinate(generator), coordinate(generator), coordinate(generator));
-        if (point.SqrMagnitude() <= 1.0f)
-            return point;
-    }
-}
-
-} // namespace
 
 void CrowdLeaderBot::Describe(Engine::TypeDescription<CrowdLeaderBot>& type) {
     type.Base<CrowdLeader>()
@@ -89,7 +73,7 @@ void CrowdLeaderBot::SpawnStartingUnits() {
     for (std::int32_t i = 0; i < count; ++i) {
         const Engine::Vector3 position = transform().position();
         const Engine::Vector3 forward = transform().forward();
-        const Engine::Vector3 scatter = RandomInsideUnitSphere();
+        const Engine::Vector3 scatter = Engine::Random::insideUnitSphere();
         CrowdUnit* unit = factory->Create(unitPrefab);
         if (Engine::Transform* root = unitRoot.Get())
             unit->transform().SetParent(root, false);

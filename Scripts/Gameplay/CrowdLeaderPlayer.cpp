@@ -16,7 +16,9 @@
 namespace Game::Gameplay {
 
 void CrowdLeaderPlayer::Describe(Engine::TypeDescription<CrowdLeaderPlayer>& type) {
-    type.Base<CrowdLeader>().Field("playerMovement", &CrowdLeaderPlayer::playerMovement);
+    type.Base<CrowdLeader>()
+        .Field("playerMovement", &CrowdLeaderPlayer::playerMovement)
+        .Field("OnUnitAdd", &CrowdLeaderPlayer::onUnitAddCalls);
 }
 
 void CrowdLeaderPlayer::InjectMembers(Engine::DI::DiContainer& container,
@@ -96,6 +98,7 @@ CrowdUnit* CrowdLeaderPlayer::Demote() {
 void CrowdLeaderPlayer::OnUnitAdded(CrowdUnit& unit) {
     PlayFeedback(Haptics::FeedbackActionType::UnitAdded);
     onUnitAdd.Invoke(unit);
+    SceneEventCall::InvokeAll(onUnitAddCalls, unit);
     if (unit.GetComponent<CrowdLeader>() != nullptr)
         ++playerStats.captureLeader;
     else if (unit.IsNeutral())

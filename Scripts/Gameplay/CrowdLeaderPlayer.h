@@ -26,8 +26,9 @@ class GameStateController;
 // resets the round's statistics. It keeps the statistics as the crowd changes, vibrates when the crowd
 // gains or loses a unit, passes its crowd speed to the movement and stops the movement when demoted.
 //
-// Fields in asset files: those of CrowdLeader and "playerMovement". OnUnitAdd is raised with every
-// unit that joins (after the vibration, before the unit is counted).
+// Fields in asset files: those of CrowdLeader, "playerMovement" and "OnUnitAdd" (a list of SceneEventCall
+// raised with every unit that joins, after the vibration and before the unit is counted; the unit-join
+// sound hangs on it). Code handlers of OnUnitAdd() run before the calls wired in the asset.
 class CrowdLeaderPlayer : public CrowdLeader {
 public:
     static void Describe(Engine::TypeDescription<CrowdLeaderPlayer>& type);
@@ -68,6 +69,7 @@ private:
     Gameplay::PlayerStats playerStats;
     std::vector<UnitSkinData> unitSkins;
     Engine::Event<CrowdUnit&> onUnitAdd;
+    std::vector<SceneEventCall> onUnitAddCalls;
 };
 
 } // namespace Game::Gameplay

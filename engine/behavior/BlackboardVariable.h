@@ -12,7 +12,9 @@
 #include "engine/core/Math/Vector3.h"
 #include "engine/core/Ref.h"
 
+#include <memory>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace Engine {
@@ -64,19 +66,31 @@ class BlackboardVariable final : public BlackboardVariableBase {
 public:
     explicit BlackboardVariable(std::string name, T value = T{}, const TypeInfo* componentType = nullptr)
         : BlackboardVariableBase(std::move(name), BlackboardStoredType<T>::kind, componentType),
-          value_(std::move(value)) {
-        CheckValue(value_);
+          value_(std::make_shared<T>(std::move(value))) {
+        CheckValue(*value_);
     }
 
-    const T& Value() const { return value_; }
+    const T& Value() const { return *value_; }
     // Component variables of a declared type throw InvalidCastException for a component of another type.
     void SetValue(const T& value) {
         CheckValue(value);
-        value_ = value;
+        Assign(value);
     }
 
+    // Lists: the variable holds `list` itself rather than a copy, as a variable of a reference-typed list
+    // does, so whoever refills that list later changes the variable's value too; a later SetValue gives
+    // the variable a list of its own again (the shared one is left alone). Null is refused.
+    void Share(std::shared_ptr<T> list) requires std::is_same_v<T, std::vector<Ref<GameObject>>> {
+        if (!list)
+            throw ArgumentNullException("list");
+        value_ = std::move(list);
+        shared_ = true;
+    }
+    // The object holding the value (the shared list after Share).
+    const T* ValueObject() const { return value_.get(); }
+
     std::shared_ptr<BlackboardVariableBase> Clone() const override {
-        return std::make_shared<BlackboardVariable<T>>(name(), value_, componentType());
+        return std::make_shared<BlackboardVariable<T>>(name(), *value_, componentType());
     }
     // Object kinds take null (or an empty list) only: objects are given by reference, not as literals.
     void ReadValue(const Json& value, AssetReader& reader) override {
@@ -84,14 +98,14 @@ public:
             if (!value.is_null() && !(value.is_array() && value.empty()))
                 reader.Fail("the " + TypeText() + " variable '" + name() +
                             "' cannot be given objects here (only null); set them on the agent");
-            value_ = T{};
+            Assign(T{});
         } else {
-            T read = value_;
+            T read = *value_;
             FieldCodec<T>::Read(value, read, reader);
-            value_ = std::move(read);
+            Assign(std::move(read));
         }
     }
-    Json WriteValue(AssetWriter& writer) const override { return FieldCodec<T>::Write(value_, writer); }
+    Json WriteValue(AssetWriter& writer) const override { return FieldCodec<T>::Write(*value_, writer); }
 
 private:
     static constexpr bool HoldsObjects = std::is_same_v<T, Ref<GameObject>> ||
@@ -108,7 +122,18 @@ private:
         }
     }
 
-    T value_;
+    template <class U>
+    void Assign(U&& value) {
+        if (shared_) {
+            value_ = std::make_shared<T>(std::forward<U>(value));
+            shared_ = false;
+        } else {
+            *value_ = std::forward<U>(value);
+        }
+    }
+
+    std::shared_ptr<T> value_;
+    bool shared_ = false;
 };
 
 } // namespace Engine

@@ -10,6 +10,7 @@
 #include "engine/behavior/IsSetCondition.h"
 #include "engine/behavior/NavigateToLocationAction.h"
 #include "engine/behavior/NavigateToTargetAction.h"
+#include "engine/behavior/ReactiveSequenceComposite.h"
 #include "engine/behavior/RepeatModifier.h"
 #include "engine/behavior/SelectorComposite.h"
 #include "engine/behavior/SequenceComposite.h"
@@ -21,7 +22,8 @@ void RegisterBehaviorTypes() {
     TypeRegistry::Register<BehaviorGraph, BehaviorGraphAgent>();
     BehaviorNodeRegistry::Register<SequenceComposite, SelectorComposite, RepeatModifier, WaitAction,
                                    NavigateToLocationAction, NavigateToTargetAction, CompareFloatCondition,
-                                   CompareIntCondition, CompareBoolCondition, IsSetCondition>();
+                                   CompareIntCondition, CompareBoolCondition, IsSetCondition,
+                                   ReactiveSequenceComposite>();
 }
 
 } // namespace Engine

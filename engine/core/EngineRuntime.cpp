@@ -5,6 +5,7 @@
 #include "engine/core/Exceptions.h"
 #include "engine/core/ObjectLifecycle.h"
 #include "engine/core/PlayerLoop.h"
+#include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 
@@ -92,6 +93,7 @@ ManualClock& EngineRuntime::Manual() {
 void EngineRuntime::ResetGlobals() {
     Time::Mutable() = Time::State{};
     Application::Reset();
+    Random::InitState(Random::DefaultSeed);
 }
 
 void EngineRuntime::RunFrames(int count, double deltaSeconds) {

@@ -6,6 +6,7 @@
 #include "engine/core/Exceptions.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/PlayerLoopTiming.h"
+#include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/navigation/NavMeshHit.h"
@@ -21,21 +22,9 @@ namespace Game::Gameplay::Boosters {
 
 namespace {
 
-constexpr std::uint32_t DefaultSeed = 0x426f6f73u;
-
-// Uniform in the unit ball, by rejection from the enclosing cube.
-Engine::Vector3 RandomInsideUnitSphere(std::mt19937& random) {
-    std::uniform_real_distribution<float> coordinate(-1.0f, 1.0f);
-    while (true) {
-        const Engine::Vector3 point(coordinate(random), coordinate(random), coordinate(random));
-        if (point.SqrMagnitude() <= 1.0f)
-            return point;
-    }
-}
-
 } // namespace
 
-BoosterSpawner::BoosterSpawner() : random(DefaultSeed) {}
+BoosterSpawner::BoosterSpawner() = default;
 BoosterSpawner::~BoosterSpawner() = default;
 
 void BoosterSpawner::Describe(Engine::TypeDescription<BoosterSpawner>& type) {
@@ -118,7 +107,7 @@ Engine::Vector3 BoosterSpawner::GetRandomNavMeshPoint() {
     if (!(radius > 0.0f))
         radius = 0.0f;
 
-    const Engine::Vector3 probe = RandomInsideUnitSphere(random) * radius;
+    const Engine::Vector3 probe = Engine::Random::insideUnitSphere() * radius;
     Engine::NavMeshHit hit;
     if (Engine::NavMesh::SamplePosition(probe, hit, radius, Engine::NavMesh::AllAreas))
         return hit.position();

@@ -15,7 +15,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <random>
 #include <vector>
 
 namespace Game::DangerZone {
@@ -34,7 +33,8 @@ namespace Game::Gameplay::Boosters {
 //
 // A spot: r = min(maxRadius, the zone's current radius); the navigation-mesh point (any area) nearest to
 // a random point inside the sphere of radius r round the world origin, searched within r; the
-// spawner's own position when there is none.
+// spawner's own position when there is none. The random point comes from the engine's one stream
+// (Engine::Random), so two spawners pick different spots.
 //
 // Fields in asset files: "boosterPrefab" (a template with a Booster), "spawnInterval" (seconds, default
 // 5, zero or more), "maxRadius" (default 50), "count" (how many pickups the arena holds).
@@ -67,8 +67,6 @@ public:
     void SetSpawnInterval(float value) { spawnInterval = value; }
     void SetMaxRadius(float value) { maxRadius = value; }
     void SetCount(std::int32_t value) { count = value; }
-    // Seeds the spawner's own random source (each spawner starts from the same fixed seed).
-    void SetSeed(std::uint32_t seed) { random.seed(seed); }
 
     // Throws InvalidOperationException for a negative or non-finite spawnInterval.
     void Start() override;
@@ -97,7 +95,6 @@ private:
     Engine::Ref<DangerZone::DangerZoneController> zoneController;
     std::vector<ActiveBooster> activeBoosters;
     Engine::CancellationToken cts;
-    std::mt19937 random;
 };
 
 } // namespace Game::Gameplay::Boosters

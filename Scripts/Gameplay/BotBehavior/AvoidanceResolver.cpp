@@ -1,37 +1,15 @@
 #include "Scripts/Gameplay/BotBehavior/AvoidanceResolver.h"
 
 #include "engine/assets/TypeDescription.h"
+#include "engine/core/Random.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/navigation/NavMeshHit.h"
 
 #include <cmath>
-#include <random>
 
 namespace Game::Gameplay::BotBehavior {
 
 namespace {
-
-// One generator for every bot's roaming, seeded once, so a run of the game draws the same points
-// whenever the same draws happen in the same order.
-std::mt19937& RoamingRandom() {
-    static std::mt19937 generator(0x426f7452u);
-    return generator;
-}
-
-Engine::Vector3 RandomInsideUnitSphere() {
-    std::uniform_real_distribution<float> coordinate(-1.0f, 1.0f);
-    for (;;) {
-        const Engine::Vector3 point(coordinate(RoamingRandom()), coordinate(RoamingRandom()),
-                                    coordinate(RoamingRandom()));
-        if (point.SqrMagnitude() <= 1.0f)
-            return point;
-    }
-}
-
-float RandomRange(float min, float max) {
-    std::uniform_real_distribution<float> value(min, max);
-    return value(RoamingRandom());
-}
 
 bool IsInfinite(const Engine::Vector3& point) {
     return std::isinf(point.x) && std::isinf(point.y) && std::isinf(point.z);
@@ -78,8 +56,8 @@ bool AvoidanceResolver::TryCalculateAvoidance(const Engine::GameObject* enemy,
 }
 
 Engine::Vector3 AvoidanceResolver::GetRandomPosition() const {
-    const Engine::Vector3 direction = RandomInsideUnitSphere();
-    const float distance = RandomRange(0.0f, 2.0f);
+    const Engine::Vector3 direction = Engine::Random::insideUnitSphere();
+    const float distance = Engine::Random::Range(0.0f, 2.0f);
     const Engine::Vector3 probe =
         transform().position() + Engine::Vector3(direction.x * distance, 0.0f, direction.z * distance);
 

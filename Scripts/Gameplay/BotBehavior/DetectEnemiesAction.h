@@ -11,8 +11,9 @@
 #include "engine/core/TypeName.h"
 #include <vector>
 
-// "Detect Enemies": runs the detector and stores what it found in Enemies (a copy of the detector's
-// list); success when something was found. DetectWeakerEnemy and DetectStrongerEnemy choose from this
+// "Detect Enemies": runs the detector and stores its list in Enemies: the detector's own list object,
+// which the variable then shares, so it shows every later detection too (a field given no variable gets
+// a copy); success when something was found. DetectWeakerEnemy and DetectStrongerEnemy choose from this
 // detection.
 //
 // It finishes in the tick it starts. The "EnemyDetector" field must be bound to a variable (the graph is

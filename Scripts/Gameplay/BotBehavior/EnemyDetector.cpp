@@ -31,8 +31,8 @@ CrowdLeader* CrowdOfMember(const Engine::GameObject& object) {
 
 } // namespace
 
-EnemyDetector::EnemyDetector() {
-    enemies.reserve(InitialListCapacity);
+EnemyDetector::EnemyDetector() : enemies(std::make_shared<std::vector<Engine::Ref<Engine::GameObject>>>()) {
+    enemies->reserve(InitialListCapacity);
 }
 
 EnemyDetector::~EnemyDetector() = default;
@@ -52,14 +52,14 @@ const std::vector<Engine::Ref<Engine::GameObject>>& EnemyDetector::GetDetectedEn
         transform().position(), detectionRadius, std::span<Engine::Collider*>(bufferColliders),
         layerMask.Value(), Engine::QueryTriggerInteraction::Collide);
 
-    enemies.clear();
+    enemies->clear();
     for (int i = 0; i < count; ++i) {
         Engine::GameObject& object = bufferColliders[static_cast<std::size_t>(i)]->gameObject();
         if (CrowdOfMember(object) != nullptr || EnabledLeaderOn(object) != nullptr)
-            enemies.emplace_back(&object);
+            enemies->emplace_back(&object);
     }
     bufferColliders.fill(nullptr);
-    return enemies;
+    return *enemies;
 }
 
 Engine::GameObject* EnemyDetector::GetWeakerEnemy() const {
@@ -70,7 +70,7 @@ Engine::GameObject* EnemyDetector::GetWeakerEnemy() const {
     const Engine::Vector3 origin = transform().position();
     Engine::GameObject* best = nullptr;
     float bestDistance = std::numeric_limits<float>::max();
-    for (const Engine::Ref<Engine::GameObject>& entry : enemies) {
+    for (const Engine::Ref<Engine::GameObject>& entry : *enemies) {
         Engine::GameObject* object = entry.Get();
         if (object == nullptr)
             continue;
@@ -98,7 +98,7 @@ Engine::GameObject* EnemyDetector::GetStrongerEnemy() const {
     Engine::GameObject* best = nullptr;
     const CrowdLeader* bestLeader = nullptr;
     float bestDistance = std::numeric_limits<float>::max();
-    for (const Engine::Ref<Engine::GameObject>& entry : enemies) {
+    for (const Engine::Ref<Engine::GameObject>& entry : *enemies) {
         Engine::GameObject* object = entry.Get();
         if (object == nullptr)
             continue;

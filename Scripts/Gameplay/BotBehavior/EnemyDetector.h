@@ -13,6 +13,7 @@
 #include "engine/physics/Collider.h"
 
 #include <array>
+#include <memory>
 #include <vector>
 
 namespace Game::Gameplay::BotBehavior {
@@ -43,6 +44,10 @@ public:
 
     // Refills and returns the detector's own list (the same object on every call).
     const std::vector<Engine::Ref<Engine::GameObject>>& GetDetectedEnemies();
+    // That list object itself, for holders that follow its refills ("Detect Enemies" stores it).
+    const std::shared_ptr<std::vector<Engine::Ref<Engine::GameObject>>>& EnemiesList() const {
+        return enemies;
+    }
     // The nearest entry (squared distance, all three axes; the first in list order on ties) inside the
     // zone that is a member of a crowd of lower Level than the bot's, or an enabled leader of lower
     // Level; null when there is none.
@@ -53,7 +58,7 @@ public:
     // still replace it when strictly nearer.
     Engine::GameObject* GetStrongerEnemy() const;
 
-    const std::vector<Engine::Ref<Engine::GameObject>>& Enemies() const { return enemies; }
+    const std::vector<Engine::Ref<Engine::GameObject>>& Enemies() const { return *enemies; }
     float DetectionRadius() const { return detectionRadius; }
     Engine::LayerMask Mask() const { return layerMask; }
     CrowdLeaderBot* LeaderBot() const { return leaderBot.Get(); }
@@ -68,7 +73,7 @@ private:
     bool IsInsideZone(const Engine::GameObject& object) const;
 
     std::array<Engine::Collider*, BufferSize> bufferColliders{};
-    std::vector<Engine::Ref<Engine::GameObject>> enemies;
+    std::shared_ptr<std::vector<Engine::Ref<Engine::GameObject>>> enemies;
     float detectionRadius = 0.0f;
     Engine::LayerMask layerMask;
     Engine::Ref<CrowdLeaderBot> leaderBot;

@@ -2,11 +2,13 @@
 
 #include "Scripts/Gameplay/BotBehavior/AvoidanceResolver.h"
 #include "Scripts/Gameplay/BotBehavior/CalculateAvoidanceAction.h"
+#include "Scripts/Gameplay/BotBehavior/ChaseTargetCondition.h"
 #include "Scripts/Gameplay/BotBehavior/DetectEnemiesAction.h"
 #include "Scripts/Gameplay/BotBehavior/DetectStrongerEnemyAction.h"
 #include "Scripts/Gameplay/BotBehavior/DetectWeakerEnemyAction.h"
 #include "Scripts/Gameplay/BotBehavior/EnemyDetector.h"
 #include "Scripts/Gameplay/BotBehavior/NeutralUnitDetector.h"
+#include "Scripts/Gameplay/BotBehavior/NoteCrowdAction.h"
 #include "Scripts/Gameplay/BotBehavior/SelectNeutralTargetAction.h"
 #include "Scripts/Gameplay/BotBehavior/SetRandomPositionAction.h"
 
@@ -20,9 +22,9 @@ void RegisterBotBehaviorTypes() {
     Engine::RegisterBehaviorTypes();
     // The sensors first: the nodes' component fields look their types up when they are described.
     Engine::TypeRegistry::Register<EnemyDetector, NeutralUnitDetector, AvoidanceResolver>();
-    Engine::BehaviorNodeRegistry::Register<CalculateAvoidanceAction, DetectEnemiesAction,
-                                           DetectStrongerEnemyAction, DetectWeakerEnemyAction,
-                                           SelectNeutralTargetAction, SetRandomPositionAction>();
+    Engine::BehaviorNodeRegistry::Register<
+        CalculateAvoidanceAction, DetectEnemiesAction, DetectStrongerEnemyAction, DetectWeakerEnemyAction,
+        SelectNeutralTargetAction, SetRandomPositionAction, NoteCrowdAction, ChaseTargetCondition>();
 }
 
 } // namespace Game::Gameplay::BotBehavior

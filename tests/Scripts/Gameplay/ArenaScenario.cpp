@@ -92,7 +92,7 @@ Game::Gameplay::CrowdLeaderPlayer* ArenaScenario::ActivatePlayer(const Engine::V
 Game::Gameplay::CrowdLeaderBot* ArenaScenario::SpawnBot(const Engine::Vector3& position) {
     auto bots = container->Resolve<std::shared_ptr<Game::Gameplay::CrowdLeaderBot::Factory>>();
     Game::Gameplay::CrowdLeaderBot* bot =
-        bots->Create(database->Load<Engine::ObjectTemplate>("Gameplay/Leaders/BotLeader.prefab.json"));
+        bots->Create(database->Load<Engine::ObjectTemplate>("Gameplay/Bots/BotCorgi.prefab.json"));
     bot->transform().SetPosition(position);
     state->AddLeader(*bot);
     return bot;

@@ -60,8 +60,8 @@ protected:
     void Frames(int count) { runtime.RunFrames(count, Step); }
     // The arena's player leader, moved to `position` and activated (it starts on the next frame).
     Game::Gameplay::CrowdLeaderPlayer* ActivatePlayer(const Engine::Vector3& position);
-    // A bot of the game's bot template at `position`, registered with the round state as the bot
-    // spawner does.
+    // A bot of one of the game's bot templates (BotCorgi: the bot graph, its sensors, ten starting units)
+    // at `position`, registered with the round state as the bot spawner does.
     Game::Gameplay::CrowdLeaderBot* SpawnBot(const Engine::Vector3& position);
 
     Engine::EngineRuntime runtime;

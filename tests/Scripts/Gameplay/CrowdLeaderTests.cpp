@@ -10,6 +10,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/EngineRuntime.h"
 #include "engine/core/Exceptions.h"
+#include "engine/core/Format.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math/AnimationCurve.h"
 #include "engine/core/Math/Quaternion.h"
@@ -20,9 +21,11 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <limits>
 #include <memory>
 #include <numeric>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -256,11 +259,49 @@ TEST_F(CrowdLeaderTest, EachBoostEndsWithItsOwnWaitSoAnEarlierBoostEndsALaterOne
     EXPECT_FLOAT_EQ(leader->SpeedMultiplier(), 1.0f);
     Frames(12); // past the second wait too
     EXPECT_FLOAT_EQ(leader->CurrentSpeed(), 4.0f);
+}
 
-    EXPECT_THROW(leader->SetSpeedMultiplier(2.0f, -1.0f), Engine::ArgumentOutOfRangeException);
-    EXPECT_THROW(leader->SetSpeedMultiplier(2.0f, std::numeric_limits<float>::quiet_NaN()),
-                 Engine::ArgumentOutOfRangeException);
-    EXPECT_FLOAT_EQ(leader->CurrentSpeed(), 4.0f) << "a rejected boost changes nothing";
+TEST_F(CrowdLeaderTest, ABoostWithoutAUsableWaitIsAppliedAndOnlyItsWaitIsRefused) {
+    leader->SetSpeed(4.0f);
+    Frames(1);
+    const float bad[] = {-1.0f, -0.5f, std::numeric_limits<float>::quiet_NaN()};
+    for (float duration : bad) {
+        log->errors.clear();
+        leader->SetSpeedMultiplier(2.0f, duration);
+        EXPECT_FLOAT_EQ(leader->CurrentSpeed(), 8.0f) << "the factor applies at once; duration " << duration;
+        ASSERT_EQ(log->errors.size(), 1u) << duration;
+        EXPECT_NE(log->errors[0].find("'Leader'"), std::string::npos) << log->errors[0];
+        EXPECT_NE(log->errors[0].find(Engine::Format("{0}", duration) + " s"), std::string::npos)
+            << log->errors[0];
+        Frames(8);
+        EXPECT_FLOAT_EQ(leader->CurrentSpeed(), 8.0f) << "no wait started, so nothing resets it";
+    }
+    log->errors.clear();
+    leader->SetSpeedMultiplier(3.0f, 1.0f);
+    Frames(5);
+    EXPECT_FLOAT_EQ(leader->CurrentSpeed(), 4.0f) << "the next boost's wait resets the factor";
+}
+
+TEST(CrowdLeader, TheBoostWaitIsTheDurationInThousandthsComputedInSinglePrecisionAndTruncated) {
+    const struct {
+        float duration;
+        std::optional<int> milliseconds;
+    } cases[] = {
+        {0.01f, 10},
+        {5.0f, 5000},
+        {0.0f, 0},
+        {0.0015f, 1},
+        {-0.0005f, 0},
+        {0.3f, 300},
+        {1.1f, 1100},
+        {-1.0f, {}},
+        {-0.001f, {}},
+        {1.0e9f, INT_MAX},
+        {std::numeric_limits<float>::infinity(), INT_MAX},
+        {std::numeric_limits<float>::quiet_NaN(), {}},
+    };
+    for (const auto& entry : cases)
+        EXPECT_EQ(CrowdLeader::BoostWaitMilliseconds(entry.duration), entry.milliseconds) << entry.duration;
 }
 
 TEST_F(CrowdLeaderTest, ABoostWaitEndsQuietlyWhenTheLeaderIsDestroyed) {

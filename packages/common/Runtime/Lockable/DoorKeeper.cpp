@@ -8,8 +8,24 @@
 
 namespace Kelmora::Common::Lockable {
 
-DoorKeeper::DoorLock::DoorLock(ILockable& door, DoorKeeper& doorKeeper, std::uint64_t id)
-    : door(&door), doorKeeper(doorKeeper.self), id(id) {}
+DoorKeeper::DoorKey DoorKeeper::DoorKey::Of(const ILockable& door) {
+    DoorKey key;
+    key.address = &door;
+    if (const auto* object = dynamic_cast<const Engine::Object*>(&door)) {
+        key.engineObject = Engine::Ref<Engine::Object>(const_cast<Engine::Object*>(object));
+        key.isEngineObject = true;
+    }
+    return key;
+}
+
+bool DoorKeeper::DoorKey::Matches(const DoorKey& other) const {
+    if (isEngineObject || other.isEngineObject)
+        return isEngineObject && other.isEngineObject && !IsDead() && engineObject == other.engineObject;
+    return address == other.address;
+}
+
+DoorKeeper::DoorLock::DoorLock(const ILockable& door, DoorKeeper& doorKeeper, std::uint64_t id)
+    : door(DoorKey::Of(door)), doorKeeper(doorKeeper.self), id(id) {}
 
 DoorKeeper::DoorLock::~DoorLock() {
     try {
@@ -27,7 +43,7 @@ void DoorKeeper::DoorLock::Dispose() {
     }
     disposed = true;
     if (std::shared_ptr<DoorKeeper*> keeper = doorKeeper.lock()) {
-        (*keeper)->Unlock(*door, *this);
+        (*keeper)->Release(door, *this);
     }
 }
 
@@ -36,14 +52,12 @@ DoorKeeper::DoorKeeper() : self(std::make_shared<DoorKeeper*>(this)) {}
 DoorKeeper::~DoorKeeper() = default;
 
 std::unique_ptr<Engine::IDisposable> DoorKeeper::Lock(ILockable& door) {
-    LockedDoor* lockedDoor = Find(door);
+    const DoorKey key = DoorKey::Of(door);
+    LockedDoor* lockedDoor = Find(key);
     if (lockedDoor == nullptr) {
         LockedDoor added;
         added.door = &door;
-        if (auto* object = dynamic_cast<Engine::Object*>(&door)) {
-            added.engineObject = Engine::Ref<Engine::Object>(object);
-            added.isEngineObject = true;
-        }
+        added.key = key;
         lockedDoors.push_back(std::move(added));
         lockedDoor = &lockedDoors.back();
     }
@@ -62,12 +76,17 @@ std::unique_ptr<Engine::IDisposable> DoorKeeper::Lock(ILockable& door) {
 }
 
 bool DoorKeeper::Unlock(ILockable& door, const Engine::IDisposable& doorLock) {
-    LockedDoor* lockedDoor = Find(door);
+    return Release(DoorKey::Of(door), doorLock);
+}
+
+bool DoorKeeper::Release(const DoorKey& key, const Engine::IDisposable& doorLock) {
+    LockedDoor* lockedDoor = Find(key);
     if (lockedDoor == nullptr) {
         return true;
     }
     const auto* handle = dynamic_cast<const DoorLock*>(&doorLock);
-    if (handle == nullptr) {
+    // Handle numbers are per keeper: another keeper's handle is none of this door's.
+    if (handle == nullptr || handle->doorKeeper.lock() != self) {
         return false;
     }
     auto found = std::find(lockedDoor->handles.begin(), lockedDoor->handles.end(), handle->id);
@@ -84,7 +103,7 @@ bool DoorKeeper::Unlock(ILockable& door, const Engine::IDisposable& doorLock) {
 }
 
 void DoorKeeper::UnlockCompletely(ILockable& door) {
-    LockedDoor* lockedDoor = Find(door);
+    LockedDoor* lockedDoor = Find(DoorKey::Of(door));
     if (lockedDoor == nullptr) {
         return;
     }
@@ -108,9 +127,10 @@ void DoorKeeper::Clear() {
     }
 }
 
-DoorKeeper::LockedDoor* DoorKeeper::Find(const ILockable& door) {
+DoorKeeper::LockedDoor* DoorKeeper::Find(const DoorKey& key) {
+    std::erase_if(lockedDoors, [](const LockedDoor& lockedDoor) { return lockedDoor.key.IsDead(); });
     for (LockedDoor& lockedDoor : lockedDoors) {
-        if (lockedDoor.door == &door) {
+        if (lockedDoor.key.Matches(key)) {
             return &lockedDoor;
         }
     }
@@ -125,7 +145,7 @@ DoorKeeper::LockedDoor DoorKeeper::Take(LockedDoor* lockedDoor) {
 }
 
 void DoorKeeper::UnlockDoor(const LockedDoor& lockedDoor) {
-    if (lockedDoor.isEngineObject && !lockedDoor.engineObject) {
+    if (lockedDoor.key.IsDead()) {
         return;
     }
     lockedDoor.door->Unlock();

@@ -9,9 +9,11 @@
 //   first->Dispose();                             // nothing: `second` still holds it
 //   second.reset();                               // inputFilter.Unlock()
 //
-// A door that is an engine object (a scene component) and has been destroyed by the time its last
-// handle goes is dropped without a call. Any other door must outlive the handles taken on it. A handle
-// may outlive the keeper: releasing it then does nothing.
+// Doors that are engine objects (scene components) are known by their engine handle, never by address:
+// once such a door is destroyed its entry matches nothing (a new door built where it lay is a door of its
+// own) and is dropped without a call, at the latest when its last handle goes. Any other door is known
+// by its address and must outlive the handles taken on it. A handle may outlive the keeper: releasing it
+// then does nothing; a handle of another keeper never releases this keeper's locks.
 //
 // Main thread only; not a thread lock.
 
@@ -28,6 +30,18 @@
 namespace Kelmora::Common::Lockable {
 
 class DoorKeeper {
+    // A door's identity: its engine handle when it is an engine object, else its address.
+    struct DoorKey {
+        const ILockable* address = nullptr;
+        Engine::Ref<Engine::Object> engineObject;
+        bool isEngineObject = false;
+
+        static DoorKey Of(const ILockable& door);
+        bool Matches(const DoorKey& other) const;
+        // An engine object that has been destroyed.
+        bool IsDead() const { return isEngineObject && !engineObject; }
+    };
+
 public:
     // The handle of one Lock() call. Dispose() (or destruction) releases it once; later calls do
     // nothing. A failure of the door's Unlock() propagates from Dispose() and is logged when it happens
@@ -42,9 +56,10 @@ public:
 
     private:
         friend class DoorKeeper;
-        DoorLock(ILockable& door, DoorKeeper& doorKeeper, std::uint64_t id);
+        DoorLock(const ILockable& door, DoorKeeper& doorKeeper, std::uint64_t id);
 
-        ILockable* door;
+        // How the keeper finds the door again without touching it (it may be gone by then).
+        DoorKey door;
         std::weak_ptr<DoorKeeper*> doorKeeper;
         std::uint64_t id;
         bool disposed = false;
@@ -65,13 +80,13 @@ public:
 private:
     struct LockedDoor {
         ILockable* door = nullptr;
-        // Set when the door is an engine object, so a destroyed one is recognised without touching it.
-        Engine::Ref<Engine::Object> engineObject;
-        bool isEngineObject = false;
+        DoorKey key;
         std::vector<std::uint64_t> handles;
     };
 
-    LockedDoor* Find(const ILockable& door);
+    bool Release(const DoorKey& key, const Engine::IDisposable& doorLock);
+    // Drops the entries of destroyed doors first, so they can never match.
+    LockedDoor* Find(const DoorKey& key);
     LockedDoor Take(LockedDoor* lockedDoor);
     static void UnlockDoor(const LockedDoor& lockedDoor);
 

@@ -61,7 +61,8 @@ public:
     // failure (a JsonException for a value without a JSON form, an IOException for the file) leaves the
     // stored file as it was and raises nothing.
     void SaveData(const T& data);
-    // No file: logs "No file <path>" and gives no object. A file holding the JSON null gives no object.
+    // No file: logs "No file <path>" and gives no object. A file holding the JSON null or an empty text
+    // (the prefix 00 alone) gives no object.
     // A damaged file is an IOException, text that is not this type's JSON a JsonException; the file is
     // left as it is.
     std::optional<T> LoadData() override;
@@ -110,7 +111,12 @@ std::optional<T> PersistentStorage<T>::LoadData() {
         Engine::Debug::Log("No file " + file.string());
         return std::nullopt;
     }
-    const nlohmann::ordered_json json = StoredJson::Parse(LengthPrefixedFile::Read(file), file);
+    const std::string text = LengthPrefixedFile::Read(file);
+    // An empty text reads as no object, as the platform's JSON reader reads it.
+    if (text.empty()) {
+        return std::nullopt;
+    }
+    const nlohmann::ordered_json json = StoredJson::Parse(text, file);
     if (json.is_null()) {
         return std::nullopt;
     }

@@ -2,11 +2,23 @@
 
 #include "engine/core/Exceptions.h"
 
+#include <string>
 #include <system_error>
 #include <utility>
 #include <vector>
 
 namespace Kelmora::Common::Storage {
+
+namespace {
+
+// "data_X.dat.tmp": a save stopped between writing its temporary file and the rename.
+const std::string& LeftoverSuffix() {
+    static const std::string suffix = std::string(PersistentStorageManager::fileExtension) +
+                                      std::string(PersistentStorageManager::temporaryExtension);
+    return suffix;
+}
+
+} // namespace
 
 PersistentStorageManager::PersistentStorageManager(std::filesystem::path persistentDirectory)
     : persistentDirectory(std::move(persistentDirectory)) {}
@@ -29,7 +41,8 @@ void PersistentStorageManager::PurgeData() {
             continue;
         }
         // A name ending in ".dat" is exactly a name whose extension (from its last '.') is ".dat".
-        if (entry.path().filename().string().ends_with(fileExtension)) {
+        const std::string name = entry.path().filename().string();
+        if (name.ends_with(fileExtension) || name.ends_with(LeftoverSuffix())) {
             files.push_back(entry.path());
         }
     }

@@ -11,12 +11,15 @@ namespace Kelmora::Common::Storage {
 class PersistentStorageManager {
 public:
     static constexpr std::string_view fileExtension = ".dat";
+    // What the atomic writer adds to a file's name for its temporary file.
+    static constexpr std::string_view temporaryExtension = ".tmp";
 
     explicit PersistentStorageManager(std::filesystem::path persistentDirectory);
 
     // When the folder exists: deletes, one by one, every file directly in it whose extension is exactly
-    // ".dat" (case-sensitive; sub-folders are not searched). Raises no storage event. A deletion that
-    // fails stops the purge with an IOException; files deleted before stay deleted.
+    // ".dat" (case-sensitive; sub-folders are not searched), and the temporary files a save interrupted
+    // before its rename leaves behind (".dat.tmp"). Raises no storage event. A deletion that fails stops
+    // the purge with an IOException; files deleted before stay deleted.
     void PurgeData();
 
 private:

@@ -15,6 +15,7 @@
 #include "engine/core/EngineRuntime.h"
 #include "engine/core/Exceptions.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/navigation/NavMeshBox.h"
@@ -184,6 +185,22 @@ TEST_F(BoosterSpawnerTest, PickupsLieOnTheMeshWithinTheZoneOrTheMaximumRadiusWhi
         zone = GameObject::Create("DangerZone")->AddComponent<DangerZoneController>();
         zone->SetRoundDuration(1000.0f);
     }
+}
+
+TEST_F(BoosterSpawnerTest, TwoSpawnersDrawTheirSpotsFromTheEnginesOneStream) {
+    BakeGround();
+    BoosterSpawner* first = MakeSpawner(0);
+    BoosterSpawner* second = MakeSpawner(0);
+    runtime.RunFrames(1, Frame);
+
+    Engine::Random::InitState(2024);
+    const std::vector<Vector3> firstSpots{first->GetRandomNavMeshPoint(), first->GetRandomNavMeshPoint()};
+    const std::vector<Vector3> secondSpots{second->GetRandomNavMeshPoint(), second->GetRandomNavMeshPoint()};
+    EXPECT_NE(firstSpots, secondSpots) << "each spawner's spots differ from the other's";
+
+    Engine::Random::InitState(2024);
+    const std::vector<Vector3> again{second->GetRandomNavMeshPoint(), second->GetRandomNavMeshPoint()};
+    EXPECT_EQ(again, firstSpots) << "the same seed gives the same spots, whichever spawner asks";
 }
 
 TEST_F(BoosterSpawnerTest, WithoutAMeshWithinReachAPickupAppearsAtTheSpawner) {

@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Math/Quaternion.h"
 #include "engine/core/Math/Vector3.h"
+#include "engine/core/Random.h"
 #include "engine/navigation/NavMeshBox.h"
 #include "engine/navigation/NavMeshSurface.h"
 
@@ -132,6 +133,16 @@ TEST_F(AvoidanceResolverScenario, RandomPositionIsAMeshPointOnTheGroundWithinRea
         varied = varied || !(point == first);
     }
     EXPECT_TRUE(varied);
+}
+
+TEST_F(AvoidanceResolverScenario, RandomPositionsFollowTheEnginesRandomStream) {
+    AvoidanceResolver& resolver = MakeResolver(Vector3(5, 0, -5));
+    Engine::Random::InitState(77);
+    const Vector3 first = resolver.GetRandomPosition();
+    const Vector3 second = resolver.GetRandomPosition();
+    Engine::Random::InitState(77);
+    EXPECT_EQ(resolver.GetRandomPosition(), first);
+    EXPECT_EQ(resolver.GetRandomPosition(), second);
 }
 
 TEST_F(AvoidanceResolverScenario, RandomPositionWithoutANavigationMeshIsTheOrigin) {

@@ -8,6 +8,7 @@
 #include "engine/behavior/BehaviorGraphAgent.h"
 #include "engine/behavior/BehaviorNodeRegistry.h"
 #include "engine/behavior/BehaviorNodeType.h"
+#include "engine/behavior/BlackboardVariable.h"
 #include "engine/behavior/Node.h"
 #include "engine/core/Exceptions.h"
 #include "engine/core/GameObject.h"
@@ -176,6 +177,26 @@ TEST_F(BotActionScenario, DetectEnemiesStoresWhatTheDetectorFound) {
     agent.Tick();
     EXPECT_EQ(agent.status(), Node::Status::Failure);
     EXPECT_TRUE(Read<std::vector<Ref<GameObject>>>("Enemies").empty());
+}
+
+TEST_F(BotActionScenario, DetectEnemiesStoresTheDetectorsListObjectItself) {
+    GameplayTests::TestLeader* other = SpawnCrowd(Vector3(6, 0, 0), 1, Vector3());
+    Frames(1);
+    auto* detector = bot->GetComponent<Game::Gameplay::BotBehavior::EnemyDetector>();
+
+    BehaviorGraphAgent& agent = Run(R"({"type": "6a8c5f46210715ec8e0209e6e941dc35",
+        "fields": {"EnemyDetector": {"variable": "Self"}, "Enemies": {"variable": "Enemies"}}})");
+    std::shared_ptr<Engine::BlackboardVariable<std::vector<Ref<GameObject>>>> variable;
+    ASSERT_TRUE(agent.GetVariable("Enemies", variable));
+    EXPECT_EQ(variable->ValueObject(), &detector->Enemies()) << "the same list object, not a copy";
+
+    // A detection made outside the graph shows through the variable.
+    other->transform().SetPosition(Vector3(40, 0, 0));
+    Frames(1);
+    detector->GetDetectedEnemies();
+    EXPECT_EQ(std::find(variable->Value().begin(), variable->Value().end(), &other->gameObject()),
+              variable->Value().end());
+    EXPECT_EQ(variable->Value(), detector->Enemies());
 }
 
 TEST_F(BotActionScenario, DetectWeakerEnemySetsTheWeakerCrowdAndClearsItWhenGone) {

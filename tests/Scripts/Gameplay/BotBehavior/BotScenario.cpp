@@ -1,5 +1,6 @@
 #include "tests/Scripts/Gameplay/BotBehavior/BotScenario.h"
 
+#include "Scripts/DangerZone/ZoneUnit.h"
 #include "Scripts/Gameplay/BotBehavior/AvoidanceResolver.h"
 #include "Scripts/Gameplay/BotBehavior/EnemyDetector.h"
 #include "Scripts/Gameplay/BotBehavior/NeutralUnitDetector.h"
@@ -40,6 +41,7 @@ CrowdLeaderBot* BotScenario::SpawnBot(const Engine::Vector3& position, int level
             clone.GetComponent<Game::Gameplay::BotBehavior::EnemyDetector>()->Construct(zone);
             clone.GetComponent<Game::Gameplay::BotBehavior::NeutralUnitDetector>()->Construct(zone);
             clone.GetComponent<Game::Gameplay::BotBehavior::AvoidanceResolver>()->Construct(zone);
+            clone.GetComponent<Game::DangerZone::ZoneUnit>()->Construct(zone);
         });
     bot->SetLeaderUIPrefab(labelTemplate);
     AddMembers(*bot, level - 1, firstMember, gap);

@@ -19,9 +19,10 @@ namespace BotBehaviorTests {
 
 // The test arena (see ArenaScenario) with the bot types registered and bots made from the test bot
 // template (tests/Scripts/Gameplay/BotBehavior/assets/ArenaBot.prefab.json: speed 0, no starting units,
-// its graph agent switched off, the three sensors with a detection radius of 12 on the units' layer).
-// Bots are injected by hand: the crowd leader's settings and label factory, the unit factory, no player,
-// and the arena's danger zone for the sensors. The zone has radius 130 until a test closes it.
+// its graph agent switched off, the three sensors with a detection radius of 12 on the units' layer, the
+// outside-zone component). Bots are injected by hand: the crowd leader's settings and label factory, the
+// unit factory, no player, and the arena's danger zone for the sensors and the outside-zone component. The
+// zone has radius 130 until a test closes it.
 class BotScenario : public GameplayTests::ArenaScenario {
 protected:
     void SetUp() override;

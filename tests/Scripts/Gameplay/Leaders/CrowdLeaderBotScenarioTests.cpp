@@ -7,7 +7,9 @@
 #include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math/LayerMask.h"
+#include "engine/core/Random.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Time.h"
 #include "engine/rendering/Mesh.h"
 #include "engine/rendering/SkinnedMeshRenderer.h"
 
@@ -73,6 +75,25 @@ TEST_F(BotLeader, StartsWithItsOwnCrowdScatteredBehindIt) {
             << unit.gameObject().name();
         EXPECT_EQ(unit.Type(), UnitType::Corgi);
     }
+}
+
+TEST_F(BotLeader, ScattersItsStartingCrowdWithTheEnginesRandomStream) {
+    // With game time stopped the bot starts in the frame's update step and nothing moves after it.
+    Frames(1);
+    Engine::Time::SetTimeScale(0.0f);
+    Engine::Random::InitState(5);
+    CrowdLeaderBot* seeded = SpawnBot(Vector3(0.0f, 0.0f, 20.0f));
+    Frames(1);
+    ASSERT_EQ(seeded->UnitCount(), 10);
+
+    Engine::Random::InitState(5);
+    for (const Engine::Ref<CrowdUnit>& member : seeded->Units()) {
+        const Vector3 scatter = Engine::Random::insideUnitSphere();
+        const Vector3 expected(scatter.x * 3.0f, 0.0f, 20.0f - 3.0f + scatter.z * 3.0f);
+        EXPECT_LT(Vector3::Distance(member->transform().position(), expected), 1e-4f)
+            << member->gameObject().name();
+    }
+    Engine::Time::SetTimeScale(1.0f);
 }
 
 TEST_F(BotLeader, ItsStartingUnitsWearItsUnitSkins) {

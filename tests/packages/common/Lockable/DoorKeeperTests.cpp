@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <new>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -195,6 +196,52 @@ TEST(DoorKeeper, DestroyedComponentDoorIsDroppedWithoutACall) {
     EXPECT_EQ(door->unlocks, unlocksBefore);
     EXPECT_TRUE(keeper.Unlock(*door, *handle)) << "the entry is gone";
     handle.reset();
+}
+
+// An engine object door, built and destroyed by hand so that a second one can be built at the very
+// address of the first.
+class EngineObjectDoor : public Engine::Object, public ILockable {
+public:
+    EngineObjectDoor() : Engine::Object("Door") {}
+    void Lock() override { ++locks; }
+    void Unlock() override { ++unlocks; }
+    int locks = 0;
+    int unlocks = 0;
+};
+
+TEST(DoorKeeper, ADoorBuiltWhereADestroyedDoorLayIsADoorOfItsOwn) {
+    Engine::EngineRuntime runtime;
+    DoorKeeper keeper;
+    alignas(EngineObjectDoor) unsigned char place[sizeof(EngineObjectDoor)];
+
+    auto* first = new (place) EngineObjectDoor();
+    auto firstHandle = keeper.Lock(*first);
+    first->~EngineObjectDoor();
+
+    auto* second = new (place) EngineObjectDoor();
+    ASSERT_EQ(static_cast<void*>(second), static_cast<void*>(place)) << "the same address";
+    auto secondHandle = keeper.Lock(*second);
+    EXPECT_EQ(second->locks, 1) << "the dead door's entry must not make the new door count as locked";
+
+    firstHandle.reset();
+    EXPECT_EQ(second->unlocks, 0) << "the dead door's handle releases nothing of the new door";
+    secondHandle.reset();
+    EXPECT_EQ(second->unlocks, 1);
+    second->~EngineObjectDoor();
+}
+
+TEST(DoorKeeper, AHandleOfAnotherKeeperWithTheSameNumberReleasesNothing) {
+    DoorKeeper keeper;
+    DoorKeeper otherKeeper;
+    CountingDoor door;
+    CountingDoor otherDoor;
+    auto handle = keeper.Lock(door);
+    auto foreign = otherKeeper.Lock(otherDoor);
+
+    EXPECT_FALSE(keeper.Unlock(door, *foreign));
+    EXPECT_EQ(door.unlocks, 0) << "handle numbers are per keeper";
+    EXPECT_TRUE(keeper.Unlock(door, *handle));
+    EXPECT_EQ(door.unlocks, 1);
 }
 
 TEST(DoorKeeper, LiveComponentDoorIsUnlocked) {

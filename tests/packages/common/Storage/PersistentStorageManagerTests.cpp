@@ -43,7 +43,11 @@ TEST_F(PersistentStorageManagerTest, PurgeDeletesExactlyTheDatFilesDirectlyInThe
         {"data_Upper.DAT", false},
         {"data_Mixed.Dat", false},
         {"notes.data", false},
-        {"data_X.dat.tmp", false},
+        {"data_X.dat.tmp", true},
+        {"data_Y.DAT.tmp", false},
+        {"data_Z.tmp", false},
+        {"data_W.dat.tmp.old", false},
+        {"sub/data_Deep.dat.tmp", false},
         {"Storage/game-state.json", false},
         {"sub/data_Deep.dat", false},
     };

@@ -255,6 +255,17 @@ TEST_F(PersistentStorageTest, DamagedFilesFailClearlyAndAreLeftAsTheyAre) {
     }
 }
 
+TEST_F(PersistentStorageTest, AFileHoldingOnlyTheEmptyTextReadsAsNoObject) {
+    PersistentStorage<OneMember> storage(folder);
+    for (const Bytes& bytes : {Bytes{0x00}, Bytes{0x00, 0x7B, 0x7D}}) {
+        WriteBytes(storage.File(), bytes);
+        std::optional<OneMember> loaded;
+        EXPECT_NO_THROW(loaded = storage.LoadData());
+        EXPECT_FALSE(loaded.has_value()) << "the type's default, as for the JSON null";
+        EXPECT_EQ(ReadBytes(storage.File()), bytes) << "left as it is";
+    }
+}
+
 TEST_F(PersistentStorageTest, DamagedFileErrorNamesTheFile) {
     PersistentStorage<OneMember> storage(folder);
     WriteBytes(storage.File(), {0x10, 0x7B});
