@@ -36,6 +36,8 @@ public:
     void Handle(const std::shared_ptr<Cue::SfxCue>& cue, const State& state, const Engine::Transform& sourceTransform,
                 IAudioScheduler::Handler& playbackHandler);
 
+    const std::shared_ptr<IAudioScheduler>& Scheduler() const { return scheduler; }
+
 private:
     std::shared_ptr<IAudioScheduler> scheduler;
 };
