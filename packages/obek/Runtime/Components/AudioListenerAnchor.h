@@ -6,18 +6,22 @@
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/core/TypeName.h"
+#include "engine/di/Inject.h"
 #include "engine/di/Injectable.h"
+#include "engine/di/Optional.h"
 
 namespace Kelmora::AudioModule::Components {
 
 // Makes the audio listener follow this object: while enabled, its transform is a source (weight 1) of
 // the position constraint on the listener's object (added when missing), so enabled anchors are
 // blended by weight. Disabling or destroying removes the source whose transform is this anchor's (its
-// index moves when an earlier anchor's source goes); the constraint stays on.
+// index moves when an earlier anchor's source goes); the constraint stays on. In a container without an
+// audio listener the anchor does nothing.
 class AudioListenerAnchor : public Engine::MonoBehaviour, public Engine::DI::Injectable<AudioListenerAnchor> {
 public:
     static void Describe(Engine::TypeDescription<AudioListenerAnchor>& type);
 
+    using Inject = Engine::DI::Inject<Engine::DI::Optional<Engine::AudioListener*>>;
     void Construct(Engine::AudioListener* listener);
 
     // The index of this anchor's source as it was added; −1 while not added.
