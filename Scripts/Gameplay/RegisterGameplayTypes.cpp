@@ -26,6 +26,7 @@
 
 #include "packages/addressable-assets/Runtime/AssetReferenceScene.h"
 #include "packages/haptics/Runtime/Scripts/HapticCue.h"
+#include "packages/obek/Runtime/RegisterObekTypes.h"
 
 #include "engine/animation/RegisterAnimationTypes.h"
 #include "engine/assets/TypeRegistry.h"
@@ -46,6 +47,7 @@ void RegisterGameplayTypes() {
     Engine::RegisterAnimationTypes();
     Engine::RegisterInputTypes();
     Engine::RegisterBehaviorTypes();
+    Kelmora::AudioModule::RegisterObekTypes();
 
     Engine::TypeRegistry::Register<
         Kelmora::Haptics::HapticCue, Kelmora::AddressableAssets::AssetReferenceScene, UnitSkinData,

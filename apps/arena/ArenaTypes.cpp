@@ -1,12 +1,15 @@
 #include "apps/arena/ArenaTypes.h"
 
+#include "Scripts/Settings/SettingsInstaller.h"
 #include "apps/arena/Heartbeat.h"
 #include "apps/arena/InputInstaller.h"
 #include "apps/arena/Spinner.h"
 #include "apps/arena/TapLogger.h"
 #include "apps/arena/WindowsInstaller.h"
 #include "engine/assets/TypeRegistry.h"
+#include "packages/data-storage/Runtime/DataStorageTypes.h"
 #include "packages/inputsystem/Runtime/Scripts/InputSystemTypes.h"
+#include "packages/obek/Runtime/RegisterObekTypes.h"
 #include "packages/ui/Runtime/WindowsSystem/UiTypes.h"
 
 namespace Arena {
@@ -14,8 +17,10 @@ namespace Arena {
 void RegisterArenaTypes() {
     Kelmora::UI::UiTypes::Register();
     Kelmora::InputSystem::InputSystemTypes::Register();
+    Kelmora::DataStorage::DataStorageTypes::Register();
+    Kelmora::AudioModule::RegisterObekTypes();
     Engine::TypeRegistry::Register<Spinner, Heartbeat, WindowsInstaller>();
-    Engine::TypeRegistry::Register<InputInstaller, TapLogger>();
+    Engine::TypeRegistry::Register<InputInstaller, TapLogger, Game::Settings::SettingsInstaller>();
 }
 
 } // namespace Arena

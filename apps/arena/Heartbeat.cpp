@@ -20,13 +20,16 @@ void Heartbeat::Update() {
                                               Engine::Time::time(), spinner->transform().eulerAngles().y));
         else
             Engine::Debug::Log(Engine::Format("{0} {1} at {2:0.0} s", message, beats_, Engine::Time::time()));
+        if (auto* sound = cue.Get())
+            sound->Play_SFX();
     }
 }
 
 void Heartbeat::Describe(Engine::TypeDescription<Heartbeat>& type) {
     type.Field("interval", &Heartbeat::interval)
         .Field("message", &Heartbeat::message)
-        .Field("spinner", &Heartbeat::spinner);
+        .Field("spinner", &Heartbeat::spinner)
+        .Field("cue", &Heartbeat::cue);
 }
 
 } // namespace Arena

@@ -1,5 +1,6 @@
 #include "engine/animation/Animator.h"
 
+#include "engine/animation/StateMachineBehaviour.h"
 #include "engine/assets/TypeDescription.h"
 
 #include "engine/core/Debug.h"
@@ -93,6 +94,11 @@ void Animator::Bind() const {
             state.length = source.length;
             state.loop = source.loop;
             layer.states.push_back(state);
+            std::vector<std::shared_ptr<StateMachineBehaviour>> instances;
+            for (const auto& behaviour : source.behaviours)
+                if (behaviour)
+                    instances.push_back(behaviour->Instantiate());
+            layer.behaviours.push_back(std::move(instances));
         }
     }
     playback_ = std::move(layer);
@@ -126,6 +132,7 @@ void Animator::ResetPlayback() const {
     layer.current = -1;
     layer.elapsed = 0.0;
     layer.advanced = false;
+    layer.entered = false;
     if (layer.defaultState >= 0)
         Enter(layer.defaultState, 0.0f);
 }
@@ -284,7 +291,7 @@ void Animator::Play(int stateNameHash, int layer, float normalizedTime) {
                           this);
         return;
     }
-    Enter(state, normalizedTime);
+    ChangeState(playback_.current, state, normalizedTime);
 }
 
 void Animator::Play(std::string_view stateName, int layer, float normalizedTime) {
@@ -315,7 +322,7 @@ bool Animator::FireTransition() {
             for (Parameter& parameter : playback_.parameters) {
                 if (parameter.nameHash == transition.triggerHash && parameter.boolValue) {
                     parameter.boolValue = false;
-                    Enter(transition.to, 0.0f);
+                    ChangeState(playback_.current, transition.to, 0.0f);
                     return true;
                 }
             }
@@ -330,6 +337,8 @@ void Animator::Update(float deltaTime) {
                                           "An animator update needs a finite time of 0 or more.");
     if (Layer().current < 0)
         return;
+    if (!playback_.entered)
+        NotifyEnter();
     FireTransition();
     playback_.elapsed += deltaTime;
     playback_.advanced = true;
@@ -339,6 +348,60 @@ void Animator::FrameUpdate() {
     if (!IsAlive() || !isActiveAndEnabled() || !controller_)
         return;
     Update(updateMode_ == AnimatorUpdateMode::UnscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime());
+}
+
+const std::vector<std::shared_ptr<StateMachineBehaviour>>& Animator::BehavioursOf(int stateIndex) const {
+    static const std::vector<std::shared_ptr<StateMachineBehaviour>> none;
+    if (stateIndex < 0 || stateIndex >= static_cast<int>(playback_.behaviours.size()))
+        return none;
+    return playback_.behaviours[static_cast<std::size_t>(stateIndex)];
+}
+
+void Animator::NotifyEnter() {
+    playback_.entered = true;
+    const AnimatorStateInfo info = GetCurrentAnimatorStateInfo(0);
+    // A copy: a behaviour may rebind the animator while it runs.
+    const auto behaviours = BehavioursOf(playback_.current);
+    for (const auto& behaviour : behaviours)
+        behaviour->OnStateEnter(*this, info, 0);
+}
+
+void Animator::ChangeState(int from, int to, float normalizedTime) {
+    if (!playback_.entered || from < 0) {
+        Enter(to, normalizedTime);
+        return;
+    }
+    const AnimatorStateInfo left = GetCurrentAnimatorStateInfo(0);
+    const auto exiting = BehavioursOf(from);
+    Enter(to, normalizedTime);
+    for (const auto& behaviour : exiting)
+        behaviour->OnStateExit(*this, left, 0);
+    NotifyEnter();
+}
+
+std::vector<StateMachineBehaviour*> Animator::AllBehaviours() const {
+    std::vector<StateMachineBehaviour*> all;
+    for (const auto& state : Layer().behaviours)
+        for (const auto& behaviour : state)
+            all.push_back(behaviour.get());
+    return all;
+}
+
+std::vector<AnimatorControllerParameter> Animator::parameters() const {
+    return controller_ ? controller_->parameters : std::vector<AnimatorControllerParameter>{};
+}
+
+int Animator::parameterCount() const {
+    return controller_ ? static_cast<int>(controller_->parameters.size()) : 0;
+}
+
+void Animator::InjectDependencies(DI::DiContainer& container, DI::ExtraArguments*) {
+    if (injected_)
+        return;
+    injected_ = true;
+    for (StateMachineBehaviour* behaviour : AllBehaviours())
+        if (auto* injectable = dynamic_cast<DI::IInjectable*>(behaviour))
+            injectable->InjectDependencies(container, nullptr);
 }
 
 } // namespace Engine

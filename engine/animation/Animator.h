@@ -17,17 +17,25 @@
 // State and parameters are kept while the animator is disabled or its object inactive; Rebind (and
 // assigning a controller) puts the default state and the parameters' defaults back.
 //
+// State behaviours (StateMachineBehaviour): the animator makes its own instances of its controller's
+// behaviours when it binds the controller, and calls them as layer 0 changes state: the default state's
+// OnStateEnter at the first update after a bind or Rebind; then, on each transition or Play, the old
+// state's OnStateExit before the new state's OnStateEnter. When the animator is injected (its game
+// object is), each injectable instance is injected too; instances made by a later bind are not.
+//
 // Misuse of a parameter (an unknown name or hash, or a setter of the wrong type) is logged as a warning
 // and ignored, as game code expects from the engine; a bad controller is rejected when assigned
 // (AnimatorController::Validate).
 
 #include "engine/animation/AnimatorController.h"
+#include "engine/animation/AnimatorControllerParameter.h"
 #include "engine/animation/AnimatorStateInfo.h"
 #include "engine/animation/AnimatorUpdateMode.h"
 #include "engine/assets/Fwd.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/PlayerLoopSystemHandle.h"
 #include "engine/core/TypeName.h"
+#include "engine/di/IInjectable.h"
 
 #include <memory>
 #include <string>
@@ -36,7 +44,9 @@
 
 namespace Engine {
 
-class Animator final : public Behaviour {
+class StateMachineBehaviour;
+
+class Animator final : public Behaviour, public DI::IInjectable {
 public:
     // Position among the PostLateUpdate systems.
     static constexpr int PlayerLoopOrder = 100;
@@ -93,6 +103,17 @@ public:
     // Back to the default state at time 0, parameters to their defaults, triggers unset.
     void Rebind();
 
+    // The controller's parameters with their defaults (empty without a controller).
+    std::vector<AnimatorControllerParameter> parameters() const;
+    int parameterCount() const;
+
+    // This animator's instances of layer 0's behaviours of type T (all states, in state order).
+    template <class T>
+    std::vector<T*> GetBehaviours() const;
+
+    void InjectDependencies(DI::DiContainer& container, DI::ExtraArguments* arguments) override;
+    bool DependenciesInjected() const override { return injected_; }
+
     // One update with `deltaTime` seconds (0 or more, else ArgumentOutOfRangeException); the frame
     // loop calls it, tests and tools may call it directly.
     void Update(float deltaTime);
@@ -132,6 +153,8 @@ private:
         int current = -1;
         double elapsed = 0.0;  // seconds in the current state
         bool advanced = false; // whether the current state had an update (for zero-length states)
+        bool entered = false;  // whether the current state's behaviours were told it was entered
+        std::vector<std::vector<std::shared_ptr<StateMachineBehaviour>>> behaviours; // by state index
     };
 
     Playback& Layer() const;
@@ -145,12 +168,27 @@ private:
     void ResetPlayback() const;
     void Enter(int stateIndex, float normalizedTime) const;
     bool FireTransition();
+    // Tells the behaviours of the state left and of the state entered, in that order.
+    void ChangeState(int from, int to, float normalizedTime);
+    void NotifyEnter();
+    const std::vector<std::shared_ptr<StateMachineBehaviour>>& BehavioursOf(int stateIndex) const;
+    std::vector<StateMachineBehaviour*> AllBehaviours() const;
 
     std::shared_ptr<AnimatorController> controller_;
     AnimatorUpdateMode updateMode_ = AnimatorUpdateMode::Normal;
     mutable Playback playback_;
     PlayerLoopSystemHandle updateSystem_;
+    bool injected_ = false;
 };
+
+template <class T>
+std::vector<T*> Animator::GetBehaviours() const {
+    std::vector<T*> found;
+    for (StateMachineBehaviour* behaviour : AllBehaviours())
+        if (auto* typed = dynamic_cast<T*>(behaviour))
+            found.push_back(typed);
+    return found;
+}
 
 } // namespace Engine
 

@@ -1,5 +1,7 @@
 #include "engine/animation/AnimatorControllerParameter.h"
 
+#include "engine/animation/Animator.h"
+
 #include "engine/assets/TypeDescription.h"
 
 namespace Engine {
@@ -10,6 +12,10 @@ void AnimatorControllerParameter::Describe(TypeDescription<AnimatorControllerPar
         .Field("defaultFloat", &AnimatorControllerParameter::defaultFloat)
         .Field("defaultInt", &AnimatorControllerParameter::defaultInt)
         .Field("defaultBool", &AnimatorControllerParameter::defaultBool);
+}
+
+int AnimatorControllerParameter::nameHash() const {
+    return Animator::StringToHash(name);
 }
 
 } // namespace Engine

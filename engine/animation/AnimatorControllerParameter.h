@@ -19,6 +19,9 @@ struct AnimatorControllerParameter {
     float defaultFloat = 0.0f;
     int defaultInt = 0;
     bool defaultBool = false;
+
+    // Animator::StringToHash(name).
+    int nameHash() const;
 };
 
 } // namespace Engine

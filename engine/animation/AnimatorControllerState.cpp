@@ -1,5 +1,6 @@
 #include "engine/animation/AnimatorControllerState.h"
 
+#include "engine/animation/StateMachineBehaviour.h"
 #include "engine/assets/TypeDescription.h"
 
 namespace Engine {
@@ -7,7 +8,8 @@ namespace Engine {
 void AnimatorControllerState::Describe(TypeDescription<AnimatorControllerState>& type) {
     type.Field("name", &AnimatorControllerState::name)
         .Field("length", &AnimatorControllerState::length)
-        .Field("loop", &AnimatorControllerState::loop);
+        .Field("loop", &AnimatorControllerState::loop)
+        .Field("behaviours", &AnimatorControllerState::behaviours);
 }
 
 } // namespace Engine

@@ -1,5 +1,8 @@
 #include "engine/core/Random.h"
 
+#include <algorithm>
+#include <deque>
+
 namespace Engine {
 
 namespace {
@@ -48,6 +51,16 @@ Random::State Seeded(std::int32_t seed) {
     return state;
 }
 
+struct Queued {
+    std::deque<float> values;
+    std::deque<std::int32_t> ranges;
+};
+
+Queued& Queue() {
+    static Queued queued;
+    return queued;
+}
+
 // The one stream, seeded with DefaultSeed before its first use.
 Random::State& Stream() {
     static Random::State state = Seeded(Random::DefaultSeed);
@@ -57,6 +70,7 @@ Random::State& Stream() {
 } // namespace
 
 void Random::InitState(std::int32_t seed) {
+    ClearQueued();
     Stream() = Seeded(seed);
 }
 
@@ -65,6 +79,7 @@ Random::State Random::GetState() {
 }
 
 void Random::SetState(const State& state) {
+    ClearQueued();
     if (IsZero(state)) {
         InitState(DefaultSeed);
         return;
@@ -86,7 +101,26 @@ std::uint32_t Random::NextUInt() {
     return result;
 }
 
+void Random::QueueValues(std::initializer_list<float> values) {
+    for (float value : values)
+        Queue().values.push_back(std::clamp(value, 0.0f, 1.0f));
+}
+
+void Random::QueueRanges(std::initializer_list<std::int32_t> values) {
+    Queue().ranges.insert(Queue().ranges.end(), values.begin(), values.end());
+}
+
+void Random::ClearQueued() {
+    Queue().values.clear();
+    Queue().ranges.clear();
+}
+
 float Random::value() {
+    if (!Queue().values.empty()) {
+        const float queued = Queue().values.front();
+        Queue().values.pop_front();
+        return queued;
+    }
     const auto bits = static_cast<float>(NextUInt() >> 8);
     return bits / ValueSteps;
 }
@@ -105,6 +139,16 @@ float Random::Range(float minInclusive, float maxInclusive) {
 std::int32_t Random::Range(std::int32_t minInclusive, std::int32_t maxExclusive) {
     if (minInclusive == maxExclusive)
         return minInclusive;
+    if (!Queue().ranges.empty()) {
+        const std::int32_t queued = Queue().ranges.front();
+        Queue().ranges.pop_front();
+        const std::int32_t low = std::min(minInclusive, maxExclusive);
+        const std::int32_t high = std::max(minInclusive, maxExclusive);
+        // Inside the bounds, the excluded end left out.
+        const std::int32_t lowest = minInclusive < maxExclusive ? low : low + 1;
+        const std::int32_t highest = minInclusive < maxExclusive ? high - 1 : high;
+        return std::clamp(queued, lowest, highest);
+    }
     const std::int64_t low = minInclusive;
     const std::int64_t high = maxExclusive;
     if (high > low) {

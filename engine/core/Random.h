@@ -17,11 +17,17 @@
 // Every engine runtime starts the stream from DefaultSeed, so a run of the application (and each test)
 // draws the same numbers unless it seeds the stream itself. Tests that need their own seed for a while
 // save and restore the stream with GetState/SetState.
+//
+// Tests that need particular draws queue them: QueueValues({0.5f}) makes the next value() (and the t of
+// the next Range(float, float)) 0.5 without drawing from the stream; QueueRanges({2}) makes the next
+// Range(int, int) 2, held inside its bounds. Queued draws are used first in, first out; InitState and
+// SetState drop what is still queued.
 
 #include "engine/core/Math/Vector3.h"
 
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 
 namespace Engine {
 
@@ -55,6 +61,11 @@ public:
 
     // The next 32 raw bits of the stream.
     static std::uint32_t NextUInt();
+
+    // Test hooks: the next draws of value() and of Range(int, int); see the note above.
+    static void QueueValues(std::initializer_list<float> values);
+    static void QueueRanges(std::initializer_list<std::int32_t> values);
+    static void ClearQueued();
 };
 
 } // namespace Engine

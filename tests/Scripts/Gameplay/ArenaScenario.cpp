@@ -6,8 +6,12 @@
 
 #include "packages/common/Runtime/CancellationTokenIds.h"
 #include "packages/common/Runtime/CommonTypes.h"
+#include "packages/obek/Runtime/AudioModuleInstaller.h"
+#include "packages/obek/Runtime/Settings/IAudioSettings.h"
 
+#include "engine/assets/AssetDatabase.h"
 #include "engine/assets/AssetSceneSource.h"
+#include "engine/core/GameObject.h"
 #include "engine/assets/TypeRegistry.h"
 #include "engine/core/Debug.h"
 #include "engine/core/SceneManager.h"
@@ -33,7 +37,18 @@ void InstallFirstSceneServices(std::shared_ptr<Game::Gameplay::GameplaySettings>
             .WithId(Kelmora::Common::CancellationTokenIds::Session)
             .FromInstance(token)
             .AsSingle();
+        // The audio module, as the first scene's installer component installs it.
+        Engine::GameObject* audio = Engine::GameObject::Create("AudioModule");
+        Engine::GameObject::DontDestroyOnLoad(audio);
+        auto* installer = audio->AddComponent<Kelmora::AudioModule::AudioModuleInstaller>();
+        installer->SetSettings(Engine::AssetDatabase::Main()->Load<Kelmora::AudioModule::AudioModuleSettings>(
+            "Audio/AudioModuleSettings.asset.json"));
+        project.Install(*installer);
     });
+}
+
+void InitializeFirstSceneAudio(Engine::DI::DiContainer& container, Engine::CancellationToken token) {
+    container.Resolve<std::shared_ptr<Kelmora::AudioModule::Settings::IAudioSettings>>()->Initialize(token).Forget();
 }
 
 void ArenaScenario::SetUp() {
@@ -60,6 +75,7 @@ void ArenaScenario::SetUp() {
         Engine::DI::SceneContext::ForScene(Engine::SceneManager::GetSceneByName("TestArena"));
     ASSERT_NE(context, nullptr) << "the arena did not load";
     container = context->ContainerPointer();
+    InitializeFirstSceneAudio(*container, session.Token());
     unitFactory = container->Resolve<std::shared_ptr<CrowdUnit::Factory>>();
     state = container->Resolve<std::shared_ptr<Game::Gameplay::GameStateController>>();
     windows = container->Resolve<Kelmora::UI::WindowsSystem::WindowManager*>();

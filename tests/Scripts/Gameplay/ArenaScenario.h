@@ -27,11 +27,14 @@
 namespace GameplayTests {
 
 // Binds in the project context what the game's first scene binds for the round: the settings, the skin
-// selection, the haptic controller, the game's analytics, a window manager and the session token.
+// selection, the haptic controller, the game's analytics, a window manager, the session token and the
+// audio module (assets/Audio/AudioModuleSettings).
 void InstallFirstSceneServices(std::shared_ptr<Game::Gameplay::GameplaySettings> settings,
                                std::shared_ptr<Game::Analytics::IMainAnalyticEventsSender> sender,
                                std::shared_ptr<Game::Haptics::HapticController> haptic,
                                Engine::CancellationToken token);
+// Starts loading the audio module's mixer, as start-up does; it completes in a later frame.
+void InitializeFirstSceneAudio(Engine::DI::DiContainer& container, Engine::CancellationToken token);
 
 // The test arena (assets/Scenes/TestArena.scene.json) loaded on the manual clock: ground with its
 // navigation mesh, a rock and a cat carrier tagged "Obstacle", the gameplay installer and a canvas. The

@@ -24,7 +24,8 @@ TEST(DemoScene, AFreshRunLogsTheHighGraphicsMode) {
 
     std::vector<std::string> fidelity;
     for (const auto& [type, text] : log->lines)
-        if (type == Engine::LogType::Log && text.find("Heartbeat") == std::string::npos)
+        if (type == Engine::LogType::Log && text.find("Heartbeat") == std::string::npos &&
+            text.rfind("Автонастройка графики", 0) != 0)
             fidelity.push_back(text);
     const std::vector<std::string> expected{
         "No file " + (data.Path() / "data_GraphicsFidelityModeData.dat").string(),

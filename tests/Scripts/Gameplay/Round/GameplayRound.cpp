@@ -43,6 +43,7 @@ void GameplayRound::SetUp() {
         Engine::DI::SceneContext::ForScene(Engine::SceneManager::GetSceneByName(sceneName));
     ASSERT_NE(context, nullptr) << "the gameplay scene '" << sceneName << "' did not load";
     container = context->ContainerPointer();
+    InitializeFirstSceneAudio(*container, session.Token());
     state = container->Resolve<std::shared_ptr<Game::Gameplay::GameStateController>>();
     windows = container->Resolve<Kelmora::UI::WindowsSystem::WindowManager*>();
     player = container->Resolve<Game::Gameplay::CrowdLeaderPlayer*>();

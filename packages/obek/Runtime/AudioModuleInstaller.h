@@ -1,0 +1,40 @@
+#pragma once
+
+#include "packages/obek/Runtime/Settings/AudioModuleSettings.h"
+
+#include "engine/assets/Fwd.h"
+#include "engine/core/TypeName.h"
+#include "engine/di/MonoInstaller.h"
+
+#include <memory>
+#include <string_view>
+
+namespace Kelmora::AudioModule {
+
+// The audio module's scene installer (field "audioModuleSettings"). It builds the module in a child
+// container of its own: the audio listener (a new "AudioListener" object under the installer unless
+// the scene binds one), SpatialAudio2D on the listener's transform, the scheduler, the cue source
+// adapter (transient), the settings asset and the sound-effect source pool (objects under
+// "Pools/OBEKSourcePool"), with the child's kernel. It exports to the scene's container the listener
+// (unless bound there already), AudioCueSource (a new adapter per injection), the child's kernel and
+// IAudioSettings.
+//
+// The music player, music zones and ambience are not part of this build of the module.
+class AudioModuleInstaller : public Engine::DI::MonoInstaller {
+public:
+    static constexpr std::string_view poolsObekSourcePool = "Pools/OBEKSourcePool";
+
+    static void Describe(Engine::TypeDescription<AudioModuleInstaller>& type);
+
+    // Throws InvalidOperationException without a settings asset.
+    void InstallBindings() override;
+
+    void SetSettings(std::shared_ptr<AudioModuleSettings> settings) { audioModuleSettings = std::move(settings); }
+
+private:
+    std::shared_ptr<AudioModuleSettings> audioModuleSettings;
+};
+
+} // namespace Kelmora::AudioModule
+
+ENGINE_TYPE_NAME(Kelmora::AudioModule::AudioModuleInstaller, "Kelmora.AudioModule.AudioModuleInstaller")

@@ -1,0 +1,41 @@
+#include "packages/obek/Runtime/RegisterObekTypes.h"
+
+#include "packages/obek/Runtime/Ambience/CrossfadeTransition.h"
+#include "packages/obek/Runtime/AudioModuleInstaller.h"
+#include "packages/obek/Runtime/Components/AnimationCue.h"
+#include "packages/obek/Runtime/Components/AnimatorCategoryBroadcaster.h"
+#include "packages/obek/Runtime/Components/AnimatorCategoryCue.h"
+#include "packages/obek/Runtime/Components/AnimatorCue.h"
+#include "packages/obek/Runtime/Components/AnimatorEventCue.h"
+#include "packages/obek/Runtime/Components/AudioListenerAnchor.h"
+#include "packages/obek/Runtime/Components/EventCue.h"
+#include "packages/obek/Runtime/Components/FootstepsCue.h"
+#include "packages/obek/Runtime/Components/FootstepsSurface.h"
+#include "packages/obek/Runtime/Components/GameObjectCue.h"
+#include "packages/obek/Runtime/Components/SfxCategoryCue.h"
+#include "packages/obek/Runtime/Cue/SfxCue.h"
+#include "packages/obek/Runtime/Settings/AudioModuleSettings.h"
+
+#include "engine/animation/RegisterAnimationTypes.h"
+#include "engine/assets/TextAsset.h"
+#include "engine/assets/TypeRegistry.h"
+#include "engine/audio/RegisterAudioTypes.h"
+
+namespace Kelmora::AudioModule {
+
+void RegisterObekTypes() {
+    Engine::RegisterAudioTypes();
+    Engine::RegisterAnimationTypes();
+    Engine::TypeRegistry::Register<Engine::TextAsset, Ambience::CrossfadeTransition, Settings::AudioMixerReference,
+                                   AudioModuleSettings, Spatial::SpatialSettings, Cue::SfxCue::PlaybackSettings,
+                                   Cue::SfxCue, Components::AudioCueSource::State, Components::EventCue,
+                                   Components::AnimationCue, Components::GameObjectCue,
+                                   Components::SfxCategoryCue::Category, Components::SfxCategoryCue,
+                                   AudioModuleInstaller>();
+    Engine::TypeRegistry::Register<Components::AnimatorCue, Components::AnimatorEventCue,
+                                   Components::AnimatorCategoryCue, Components::AnimatorCategoryBroadcaster,
+                                   Components::AudioListenerAnchor, Components::FootstepsSurface,
+                                   Components::FootstepsCue::SurfaceModifier, Components::FootstepsCue>();
+}
+
+} // namespace Kelmora::AudioModule
