@@ -20,6 +20,7 @@
 #include "engine/assets/TextAsset.h"
 #include "engine/assets/TypeRegistry.h"
 #include "engine/audio/RegisterAudioTypes.h"
+#include "engine/ui/PersistentMethods.h"
 
 namespace Kelmora::AudioModule {
 
@@ -36,6 +37,10 @@ void RegisterObekTypes() {
                                    Components::AnimatorCategoryCue, Components::AnimatorCategoryBroadcaster,
                                    Components::AudioListenerAnchor, Components::FootstepsSurface,
                                    Components::FootstepsCue::SurfaceModifier, Components::FootstepsCue>();
+    // The entry points that buttons and other events in files may call.
+    Engine::UI::PersistentMethods::Register<Components::EventCue>("Play_SFX", &Components::EventCue::Play_SFX);
+    Engine::UI::PersistentMethods::Register<Components::FootstepsCue>("Play_Footsteps",
+                                                                      &Components::FootstepsCue::Play_Footsteps);
 }
 
 } // namespace Kelmora::AudioModule

@@ -11,6 +11,7 @@
 #include "packages/obek/Runtime/Components/GameObjectCue.h"
 #include "packages/obek/Runtime/Components/ICategoryCueListener.h"
 #include "packages/obek/Runtime/Components/SfxCategoryCue.h"
+#include "packages/obek/Runtime/RegisterObekTypes.h"
 
 #include "engine/animation/Animator.h"
 #include "engine/animation/PositionConstraint.h"
@@ -20,6 +21,7 @@
 #include "engine/core/LogType.h"
 #include "engine/core/SceneManager.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/ui/PersistentMethods.h"
 
 #include <string>
 #include <utility>
@@ -144,6 +146,20 @@ TEST_F(Cues, ACategoryCuePlaysTheMatchingEntryAndNothingForAnUnknownOne) {
     container->Play_SFX(Text("Jump"));
     EXPECT_EQ(Started(), before + 1);
     EXPECT_TRUE(log->lines.empty());
+}
+
+TEST_F(Cues, EventsInFilesReachTheContainersEntryPointsByName) {
+    Kelmora::AudioModule::RegisterObekTypes();
+    auto cue = MakeCue("CUE_SFX_Click", "Long");
+    auto* container = Object("Button")->AddComponent<EventCue>();
+    container->Construct(Source());
+    container->SetCue(cue);
+
+    EXPECT_TRUE(Engine::UI::PersistentMethods::Invoke(*container, "Play_SFX"));
+    EXPECT_EQ(Scheduler()->PlayingOf(*cue).size(), 1u);
+    auto* steps = Object("Walker")->AddComponent<FootstepsCue>();
+    EXPECT_TRUE(Engine::UI::PersistentMethods::Invoke(*steps, "Play_Footsteps"));
+    EXPECT_FALSE(Engine::UI::PersistentMethods::Invoke(*container, "Play_Footsteps"));
 }
 
 TEST_F(Cues, FootstepsFollowTheMarkedSurfaceAndProbeOnlyWhenMoved) {
