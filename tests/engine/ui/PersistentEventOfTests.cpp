@@ -174,7 +174,7 @@ TEST_F(PersistentEvents, AnEventOfAnyValueTypeLoadsFromAFileUnderItsOwnName) {
     PersistentMethods::Register<Recorder>("TakeScore", &Recorder::TakeScore);
     EXPECT_EQ(FullTypeName<PersistentEventOf<Score>>(), "Engine.UI.PersistentEventOf[PersistentEventOfTests.Score]");
     EXPECT_EQ(FullTypeName<PersistentEventOf<float>>(), "Engine.UI.PersistentEventOf[System.Single]");
-    EXPECT_EQ(TypeName<PersistentEventOf<bool>>(), "PersistentEventOf");
+    EXPECT_EQ(TypeName<PersistentEventOf<bool>>(), "PersistentEventOf[System.Boolean]");
     GameObject* clone = Load("Board.prefab.json", R"({"objects": [
       {"id": 1, "name": "Board", "components": [
         {"type": "PersistentEventOfTests.DerivedRecorder", "id": 2},
