@@ -12,7 +12,8 @@ void Slider::Describe(TypeDescription<Slider>& type) {
         .Field("minValue", &Slider::minValue_)
         .Field("maxValue", &Slider::maxValue_)
         .Field("wholeNumbers", &Slider::wholeNumbers_)
-        .Field("value", &Slider::value_);
+        .Field("value", &Slider::value_)
+        .Field("onValueChanged", &Slider::onValueChanged_);
 }
 
 float Slider::Clamp(float value) const {

@@ -9,11 +9,11 @@
 // are equal. A NaN value counts as minValue.
 //
 // In asset files: "interactable", "minValue", "maxValue", "wholeNumbers", "value" (clamped when read
-// back).
+// back) and "onValueChanged" ({"calls": [...]}: methods taking the new value, or nothing).
 
 #include "engine/assets/Fwd.h"
-#include "engine/core/Event.h"
 #include "engine/core/TypeName.h"
+#include "engine/ui/PersistentEventOf.h"
 #include "engine/ui/Selectable.h"
 
 namespace Engine::UI {
@@ -39,7 +39,7 @@ public:
     float normalizedValue() const;
     void SetNormalizedValue(float normalized);
 
-    Event<float>& onValueChanged() { return onValueChanged_; }
+    PersistentEventOf<float>& onValueChanged() { return onValueChanged_; }
 
 private:
     float Clamp(float value) const;
@@ -51,7 +51,7 @@ private:
     float maxValue_ = 1.0f;
     bool wholeNumbers_ = false;
     float value_ = 0.0f;
-    Event<float> onValueChanged_;
+    PersistentEventOf<float> onValueChanged_;
 };
 
 } // namespace Engine::UI

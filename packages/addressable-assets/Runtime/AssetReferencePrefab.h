@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/assets/Fwd.h"
 #include "engine/content/AssetReferenceGameObject.h"
 #include "engine/core/TypeName.h"
 
@@ -15,6 +16,11 @@ public:
     AssetReferencePrefab() { SetSubObjectName(std::string(Engine::TypeName<T>())); }
     explicit AssetReferencePrefab(std::string guid) : AssetReferenceGameObject(std::move(guid)) {
         SetSubObjectName(std::string(Engine::TypeName<T>()));
+    }
+
+    // Serialised as its base: {"guid": "...", "subObjectName": "..."}.
+    static void Describe(Engine::TypeDescription<AssetReferencePrefab>& type) {
+        type.template Base<Engine::Content::AssetReferenceGameObject>();
     }
 };
 

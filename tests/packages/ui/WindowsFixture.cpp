@@ -37,8 +37,7 @@ void Windows::SetUp() {
         std::make_shared<Kelmora::AssetLoader::DatabasePrefabFactory>(database, container));
     container->Bind<Kelmora::AssetLoader::IPrefabFactory>().FromInstance(
         std::shared_ptr<Kelmora::AssetLoader::IPrefabFactory>(prefabs));
-    resolver = std::make_shared<CountingResolver>(database->Load<WindowsSystem::WindowPathCache::WindowPathResourceCache>(
-        "tests/packages/ui/assets/TestWindowPaths.asset.json"));
+    resolver = std::make_shared<CountingResolver>(LoadPathAsset());
     container->Install<WindowsSystem::Installer::WindowsSystemInstaller>(
         std::shared_ptr<WindowsSystem::IWindowPathResolver>(resolver));
     BindMore(*container);
@@ -47,6 +46,11 @@ void Windows::SetUp() {
     manager = container->Resolve<WindowsSystem::WindowManager*>();
     filter = dynamic_cast<Filter::UIFilter*>(container->Resolve<Filter::IUIFilter*>());
     locker = container->Resolve<std::shared_ptr<Kelmora::Common::Lockable::IInputLocker>>();
+}
+
+std::shared_ptr<WindowsSystem::IWindowPathResolver> Windows::LoadPathAsset() {
+    return database->Load<WindowsSystem::WindowPathCache::WindowPathResourceCache>(
+        "tests/packages/ui/assets/TestWindowPaths.asset.json");
 }
 
 void Windows::TearDown() {

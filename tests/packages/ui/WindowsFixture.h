@@ -80,6 +80,8 @@ protected:
     void TearDown() override;
     // Further bindings a test needs, made before the manager's object is injected.
     virtual void BindMore(Engine::DI::DiContainer& into) { (void)into; }
+    // The window path asset the resolver serves from.
+    virtual std::shared_ptr<Kelmora::UI::WindowsSystem::IWindowPathResolver> LoadPathAsset();
 
     void Frames(int count) { runtime.RunFrames(count, Frame); }
     // Runs frames until `done` holds (at most `limit`); false when it never did.

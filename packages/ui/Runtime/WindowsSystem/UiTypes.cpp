@@ -10,6 +10,7 @@
 #include "packages/ui/Runtime/WindowsSystem/WindowAdditionComponent.h"
 #include "packages/ui/Runtime/WindowsSystem/WindowContainer.h"
 #include "packages/ui/Runtime/WindowsSystem/WindowManager.h"
+#include "packages/ui/Runtime/WindowsSystem/WindowPathCache/WindowPathAddressableCache.h"
 #include "packages/ui/Runtime/WindowsSystem/WindowPathCache/WindowPathResourceCache.h"
 
 namespace Kelmora::UI {
@@ -19,7 +20,8 @@ void UiTypes::Register() {
     Engine::RegisterAnimationTypes();
     Engine::TypeRegistry::Register<WindowsSystem::WindowContainer, WindowsSystem::WindowManager,
                                    WindowsSystem::WindowAdditionComponent, Filter::UIFilter,
-                                   Common::RaycastInterceptor, WindowsSystem::WindowPathCache::WindowPathResourceCache>();
+                                   Common::RaycastInterceptor, WindowsSystem::WindowPathCache::WindowPathResourceCache,
+                                   WindowsSystem::WindowPathCache::WindowPathAddressableCache>();
     WindowsSystem::BaseWindow::RegisterPersistentMethods();
 }
 
