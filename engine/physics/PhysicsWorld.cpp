@@ -31,6 +31,14 @@ constexpr std::size_t PendingSyncLimit = 32;
 // Grid cell edge as a multiple of the mean collider size.
 constexpr double CellScale = 1.25;
 
+// floor(v) limited to the grid, without a library call.
+int CellOf(float v) {
+    const float limit = static_cast<float>(CellLimit - 1);
+    const float clamped = std::clamp(v, -limit, limit);
+    const int truncated = static_cast<int>(clamped);
+    return static_cast<float>(truncated) > clamped ? truncated - 1 : truncated;
+}
+
 std::uint64_t CellKey(int x, int y, int z) {
     return (static_cast<std::uint64_t>(x + CellLimit) << 42) |
            (static_cast<std::uint64_t>(y + CellLimit) << 21) | static_cast<std::uint64_t>(z + CellLimit);
@@ -99,10 +107,8 @@ std::uint64_t ComponentsSignature(const GameObject& object) {
     return (static_cast<std::uint64_t>(last) * 0x100000001b3ULL) ^ components.size();
 }
 
-bool SameHierarchy(const Collider& a, const Collider& b) {
-    const Transform& ta = a.transform();
-    const Transform& tb = b.transform();
-    return ta.IsChildOf(tb) || tb.IsChildOf(ta);
+bool SameHierarchy(const Transform* a, const Transform* b) {
+    return a == b || a->IsChildOf(*b) || b->IsChildOf(*a);
 }
 
 } // namespace
@@ -145,6 +151,7 @@ void PhysicsWorld::ResetForShutdown() {
     autoSyncTransforms = false;
     queriesHitTriggers = true;
     cellSize_ = 1.0f;
+    inverseCellSize_ = 1.0f;
     buckets_ = {};
     touched_ = {};
     proxyBuckets_ = {};
@@ -251,7 +258,8 @@ void PhysicsWorld::SyncProxy(Proxy& proxy) {
         present = proxy.shape.IsFinite();
         proxy.lo = proxy.shape.aabb.Min();
         proxy.hi = proxy.shape.aabb.Max();
-        const Transform* top = &collider.transform();
+        proxy.transform = &collider.transform();
+        const Transform* top = proxy.transform;
         while (top->parent() != nullptr)
             top = top->parent();
         proxy.root = top;
@@ -287,14 +295,12 @@ void PhysicsWorld::SyncAll() {
 }
 
 void PhysicsWorld::CellRange(const Bounds& box, int (&lo)[3], int (&hi)[3]) const {
+    // Any monotonic mapping keeps overlapping boxes in a shared cell, so one multiplication will do.
     const Vector3 min = box.Min();
     const Vector3 max = box.Max();
-    const double limit = CellLimit - 1;
     for (int i = 0; i < 3; ++i) {
-        lo[i] =
-            static_cast<int>(std::clamp(std::floor(static_cast<double>(min[i]) / cellSize_), -limit, limit));
-        hi[i] =
-            static_cast<int>(std::clamp(std::floor(static_cast<double>(max[i]) / cellSize_), -limit, limit));
+        lo[i] = CellOf(min[i] * inverseCellSize_);
+        hi[i] = CellOf(max[i] * inverseCellSize_);
     }
 }
 
@@ -325,6 +331,7 @@ void PhysicsWorld::BuildGrid() {
         counted > 0
             ? static_cast<float>(std::clamp(CellScale * total / static_cast<double>(counted), 0.01, 1e4))
             : 1.0f;
+    inverseCellSize_ = 1.0f / cellSize_;
 
     largeSlots_.clear();
     solidSlots_.clear();
@@ -402,7 +409,7 @@ void PhysicsWorld::BuildGrid() {
         entry.hi = proxy.hi;
         entry.id = proxy.id;
         entry.slot = slot;
-        entry.trigger = proxy.trigger;
+        std::copy(std::begin(proxy.cellMin), std::end(proxy.cellMin), std::begin(entry.cellMin));
         for (std::uint32_t k = 0; k < proxy.bucketCount; ++k) {
             Bucket& bucket = buckets_[proxyBuckets_[proxy.bucketOffset + k]];
             if (proxy.trigger)
@@ -475,15 +482,28 @@ void PhysicsWorld::FindPairs() {
                     partners_.emplace_back(b.id, order_[later]);
             }
         } else {
-            // A partner sharing several cells with `a` is listed once per cell; sorting drops the copies.
-            for (std::uint32_t cell = 0; cell < a.bucketCount; ++cell) {
-                const Run& run = proxyRuns_[a.bucketOffset + cell];
+            // A partner sharing several cells with `a` is listed only in the cell holding the low corner
+            // of the two boxes' overlap, the one cell both always share. The runs follow a's cells with z
+            // innermost.
+            int cell[3] = {a.cellMin[0], a.cellMin[1], a.cellMin[2]};
+            for (std::uint32_t k = 0; k < a.bucketCount; ++k) {
+                const Run& run = proxyRuns_[a.bucketOffset + k];
                 const CellEntry* entries = cellSlots_.data() + run.start;
                 const std::uint32_t count = a.trigger ? run.count : run.triggers;
-                for (std::uint32_t k = 0; k < count; ++k) {
-                    const CellEntry& b = entries[k];
-                    if (b.id > idA && BoxesMeet(a.lo, a.hi, b.lo, b.hi))
+                for (std::uint32_t e = 0; e < count; ++e) {
+                    const CellEntry& b = entries[e];
+                    if (b.id > idA && BoxesMeet(a.lo, a.hi, b.lo, b.hi) &&
+                        std::max(a.cellMin[0], b.cellMin[0]) == cell[0] &&
+                        std::max(a.cellMin[1], b.cellMin[1]) == cell[1] &&
+                        std::max(a.cellMin[2], b.cellMin[2]) == cell[2])
                         partners_.emplace_back(b.id, b.slot);
+                }
+                if (++cell[2] > a.cellMax[2]) {
+                    cell[2] = a.cellMin[2];
+                    if (++cell[1] > a.cellMax[1]) {
+                        cell[1] = a.cellMin[1];
+                        ++cell[0];
+                    }
                 }
             }
             for (std::uint32_t slotB : largeSlots_) {
@@ -492,13 +512,12 @@ void PhysicsWorld::FindPairs() {
                     partners_.emplace_back(b.id, slotB);
             }
             std::sort(partners_.begin(), partners_.end());
-            partners_.erase(std::unique(partners_.begin(), partners_.end()), partners_.end());
         }
         for (const auto& [idB, slotB] : partners_) {
             const Proxy& b = proxies_[slotB];
             // The hierarchy test first: a unit's trigger always overlaps the unit's own body.
             if (!MayMeet(a, b) || !BoxesMeet(a.lo, a.hi, b.lo, b.hi) ||
-                (a.root == b.root && SameHierarchy(*a.collider, *b.collider)) ||
+                (a.root == b.root && SameHierarchy(a.transform, b.transform)) ||
                 !ShapeGeometry::Overlap(a.shape, b.shape))
                 continue;
             Pair pair;

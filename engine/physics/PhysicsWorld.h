@@ -105,6 +105,7 @@ private:
         Vector3 hi;
         // Topmost ancestor: colliders under different roots cannot be parent and child.
         const Transform* root = nullptr;
+        const Transform* transform = nullptr;
         // The scripts on the collider's object, rebuilt when its component list changes.
         std::vector<Receiver> receivers;
         std::uint64_t componentsSignature = 0;
@@ -128,7 +129,7 @@ private:
         Vector3 hi;
         std::uint64_t id = 0;
         std::uint32_t slot = 0;
-        bool trigger = false;
+        int cellMin[3] = {0, 0, 0};
     };
     struct Pair {
         std::uint32_t a = 0; // proxy slots; a's collider was made first
@@ -196,6 +197,7 @@ private:
         std::uint32_t triggers = 0;
     };
     float cellSize_ = 1.0f;
+    float inverseCellSize_ = 1.0f;
     std::vector<Bucket> buckets_;
     std::vector<std::uint32_t> touched_;
     // Per binned collider, from Proxy::bucketOffset: the buckets of its cells while the grid is built,
