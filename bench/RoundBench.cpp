@@ -167,7 +167,7 @@ std::vector<Crowd> BuildRound(const RoundSetup& setup, int units) {
     floor->AddComponent<BoxCollider>()->SetSize({400.0f, 1.0f, 200.0f});
 
     auto bots = setup.container->Resolve<std::shared_ptr<CrowdLeaderBot::Factory>>();
-    const auto botTemplate = setup.Template("Gameplay/Leaders/BotLeader.prefab.json");
+    const auto botTemplate = setup.Template("Gameplay/Bots/BotCorgi.prefab.json");
     const std::vector<Vector3> rings = Game::Gameplay::CrowdLeader::ComputeRingSlots(1.0f);
     std::vector<Crowd> crowds;
     const int perCrowd = units / CrowdCount;
