@@ -45,6 +45,10 @@ std::optional<std::string> GzipInflate(std::string_view data) {
         stream.avail_out = sizeof chunk;
         status = inflate(&stream, Z_NO_FLUSH);
         out.append(chunk, sizeof chunk - stream.avail_out);
+        // A gzip stream may hold several members one after another; bytes after a member must start the
+        // next, so trailing bytes that are no whole member refuse the stream.
+        if (status == Z_STREAM_END && stream.avail_in > 0)
+            status = inflateReset(&stream);
     }
     inflateEnd(&stream);
     if (status != Z_STREAM_END)

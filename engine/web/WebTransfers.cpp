@@ -212,7 +212,8 @@ private:
         std::shared_ptr<WebTransfer> transfer = done.transfer;
         if (done.inMemory) {
             std::string body = std::move(done.memory);
-            if (code == CURLE_OK && IsGzip(done.replyHeaders)) {
+            // Replies without a body (HEAD, 204, 304) keep the encoding header of the body they stand for.
+            if (code == CURLE_OK && !body.empty() && IsGzip(done.replyHeaders)) {
                 if (std::optional<std::string> inflated = GzipInflate(body)) {
                     body = std::move(*inflated);
                 } else {

@@ -94,6 +94,15 @@ TEST_F(WebRequestTest, ADamagedGzipReplyIsADataProcessingError) {
     EXPECT_EQ(transfer->HttpStatus(), 200);
 }
 
+TEST_F(WebRequestTest, AReplyWithoutABodyMarkedGzipSucceedsEmpty) {
+    server.Script({204, "", "", {{"Content-Encoding", "gzip"}}});
+    auto handle = Send({server.BaseUrl() + "/state", {}, {}, "GET", std::nullopt, 0.0});
+    std::shared_ptr<WebTransfer> transfer = Finish(handle);
+    EXPECT_EQ(transfer->Result(), WebResult::Success);
+    EXPECT_EQ(transfer->HttpStatus(), 204);
+    EXPECT_EQ(transfer->Body(), "");
+}
+
 TEST_F(WebRequestTest, AnHttpErrorIsAProtocolErrorNamedByItsStatusLine) {
     server.Script({503, "busy", "text/plain", {}});
     auto handle = Send({server.BaseUrl() + "/state", {}, {}, "GET", std::nullopt, 0.0});
@@ -165,4 +174,13 @@ TEST(Gzip, CompressedTextInflatesBackAndCutStreamsAreRefused) {
     EXPECT_EQ(Engine::Web::GzipInflate(packed), text);
     EXPECT_EQ(Engine::Web::GzipInflate(packed.substr(0, packed.size() - 4)), std::nullopt);
     EXPECT_EQ(Engine::Web::GzipInflate(""), std::nullopt);
+}
+
+TEST(Gzip, EveryMemberInflatesAndTrailingBytesAreRefused) {
+    const std::string first = Engine::Web::GzipCompress("first ");
+    const std::string second = Engine::Web::GzipCompress("second");
+    EXPECT_EQ(Engine::Web::GzipInflate(first + second), "first second");
+    EXPECT_EQ(Engine::Web::GzipInflate(first + std::string(1, '\0')), std::nullopt);
+    EXPECT_EQ(Engine::Web::GzipInflate(first + "junk"), std::nullopt);
+    EXPECT_EQ(Engine::Web::GzipInflate(first + second.substr(0, 12)), std::nullopt);
 }

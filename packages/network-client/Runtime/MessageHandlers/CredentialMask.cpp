@@ -21,18 +21,43 @@ std::size_t TokenMemberAt(std::string_view text, std::size_t at) {
     return 0;
 }
 
-// Where the value that starts at `at` ends: after its closing quote (or at the end of a cut text), or at
-// the next separator for a bare value.
-std::size_t ValueEnd(std::string_view text, std::size_t at) {
-    if (text[at] == '"') {
-        for (std::size_t i = at + 1; i < text.size(); ++i) {
-            if (text[i] == '\\')
-                ++i;
-            else if (text[i] == '"')
-                return i + 1;
-        }
-        return text.size();
+// Where the quoted text that starts at `at` ends: after its closing quote, or at the end of a cut text.
+std::size_t QuotedEnd(std::string_view text, std::size_t at) {
+    for (std::size_t i = at + 1; i < text.size(); ++i) {
+        if (text[i] == '\\')
+            ++i;
+        else if (text[i] == '"')
+            return i + 1;
     }
+    return text.size();
+}
+
+// Where the object or array that opens at `at` ends: after the bracket that closes it (brackets inside
+// quoted texts do not count), or at the end of a cut text. Its members go with it, credentials and all.
+std::size_t NestedEnd(std::string_view text, std::size_t at) {
+    std::size_t depth = 0;
+    for (std::size_t i = at; i < text.size();) {
+        const char c = text[i];
+        if (c == '"') {
+            i = QuotedEnd(text, i);
+            continue;
+        }
+        if (c == '{' || c == '[')
+            ++depth;
+        else if ((c == '}' || c == ']') && --depth == 0)
+            return i + 1;
+        ++i;
+    }
+    return text.size();
+}
+
+// Where the value that starts at `at` ends: a quoted text or a nested value as a whole, a bare value at
+// the next separator.
+std::size_t ValueEnd(std::string_view text, std::size_t at) {
+    if (text[at] == '"')
+        return QuotedEnd(text, at);
+    if (text[at] == '{' || text[at] == '[')
+        return NestedEnd(text, at);
     std::size_t i = at;
     while (i < text.size() && text[i] != ',' && text[i] != '}' && text[i] != ']' && !IsSpace(text[i]))
         ++i;
