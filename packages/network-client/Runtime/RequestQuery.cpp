@@ -1,70 +1,13 @@
 #include "packages/network-client/Runtime/RequestQuery.h"
 
-#include "packages/network-client/Runtime/CollectionPool.h"
-
 namespace Kelmora::NetworkClient {
 
 namespace {
-const RequestQuery::Map& Empty() {
-    static const RequestQuery::Map empty;
-    return empty;
-}
-
 bool IsUnreserved(unsigned char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '_' ||
            c == '.' || c == '~';
 }
 } // namespace
-
-RequestQuery& RequestQuery::operator=(RequestQuery&& other) noexcept {
-    if (this != &other) {
-        Dispose();
-        map = std::move(other.map);
-    }
-    return *this;
-}
-
-RequestQuery RequestQuery::GetPooled(const Map* source) {
-    RequestQuery query;
-    Map& map = query.Ensure();
-    if (source != nullptr)
-        map = *source;
-    return query;
-}
-
-void RequestQuery::Add(const std::string& key, const Engine::FormatArg& value) {
-    Map& entries = Ensure();
-    for (auto& entry : entries)
-        if (entry.first == key) {
-            entry.second = value;
-            return;
-        }
-    entries.emplace_back(key, value);
-}
-
-void RequestQuery::Add(const RequestQuery& other) {
-    for (const auto& [key, value] : other.Collection())
-        Add(key, value);
-}
-
-void RequestQuery::Clear() {
-    if (map)
-        map->clear();
-}
-
-const RequestQuery::Map& RequestQuery::Collection() const {
-    return map ? *map : Empty();
-}
-
-void RequestQuery::Dispose() {
-    CollectionPool<Map>::Return(std::move(map));
-}
-
-RequestQuery::Map& RequestQuery::Ensure() {
-    if (!map)
-        map = CollectionPool<Map>::Get();
-    return *map;
-}
 
 std::string RequestQuery::Escape(const std::string& text) {
     static const char hex[] = "0123456789ABCDEF";
