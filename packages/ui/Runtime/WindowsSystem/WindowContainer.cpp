@@ -13,6 +13,26 @@
 
 namespace Kelmora::UI::WindowsSystem {
 
+namespace {
+
+// Cancels the entry's running operation and starts the caller's. When one was running, waits a frame so
+// that its final cancel lands first; true when a newer operation took the entry over during that wait.
+Engine::Task<bool> TakeOver(std::shared_ptr<WindowContainer::StackEntry> entry) {
+    const bool inFlight = entry->CancellationSource.IsValid();
+    entry->CancellationSource.CancelAndReload();
+    bool superseded = false;
+    if (inFlight) {
+        try {
+            co_await Engine::Yield(entry->CancellationSource.Token());
+        } catch (const Engine::OperationCanceledException&) {
+            superseded = true;
+        }
+    }
+    co_return superseded;
+}
+
+} // namespace
+
 std::shared_ptr<WindowContainer::StackEntry> WindowContainer::StackEntry::Create(
     BaseWindow& subWindow, const WindowsSystem::WindowType& requested) {
     auto entry = std::make_shared<StackEntry>();
@@ -132,17 +152,8 @@ Engine::Task<BaseWindow*> WindowContainer::OpenSubwindow(WindowType type, std::s
         entry = StackEntry::Create(*created, type);
         Push(entry);
     }
-    const bool inFlight = entry->CancellationSource.IsValid();
-    entry->CancellationSource.CancelAndReload();
+    bool superseded = co_await TakeOver(entry);
     const Engine::CancellationToken token = entry->CancellationSource.Token();
-    bool superseded = false;
-    if (inFlight) {
-        try {
-            co_await Engine::Yield(token);
-        } catch (const Engine::OperationCanceledException&) {
-            superseded = true;
-        }
-    }
     BaseWindow* window = entry->Window.Get();
     if (superseded || window == nullptr || !self)
         co_return nullptr;
@@ -168,17 +179,8 @@ Engine::Task<void> WindowContainer::CloseSubwindow(WindowType windowType, bool a
     std::shared_ptr<StackEntry> entry = TryFetchEntry(windowType);
     if (!entry)
         co_return;
-    const bool inFlight = entry->CancellationSource.IsValid();
-    entry->CancellationSource.CancelAndReload();
+    bool superseded = co_await TakeOver(entry);
     const Engine::CancellationToken token = entry->CancellationSource.Token();
-    bool superseded = false;
-    if (inFlight) {
-        try {
-            co_await Engine::Yield(token);
-        } catch (const Engine::OperationCanceledException&) {
-            superseded = true;
-        }
-    }
     BaseWindow* window = entry->Window.Get();
     if (superseded || window == nullptr || !self)
         co_return;
