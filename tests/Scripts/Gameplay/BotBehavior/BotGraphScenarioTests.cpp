@@ -1,6 +1,7 @@
 #include "Scripts/Gameplay/CrowdLeaderBot.h"
 #include "Scripts/Gameplay/CrowdUnit.h"
 #include "tests/Scripts/Gameplay/BotBehavior/BotScenario.h"
+#include "tests/Scripts/Gameplay/BotBehavior/RunningChase.h"
 
 #include "engine/behavior/BehaviorGraphAgent.h"
 #include "engine/behavior/NavigateToTargetAction.h"
@@ -48,7 +49,7 @@ protected:
 
     // The target of the bot's running "NavigateToTarget" node, or null when it chases nothing.
     static Engine::GameObject* Chased(const CrowdLeaderBot& bot) {
-        const Engine::NavigateToTargetAction* chase = RunningChase(bot.Agent()->root());
+        const Engine::NavigateToTargetAction* chase = GameplayTests::RunningChase(bot.Agent()->root());
         return chase != nullptr ? chase->Target.Value().Get() : nullptr;
     }
     // Runs until the bot chases `target`; fails the test when it never does within 3 s.
@@ -59,18 +60,6 @@ protected:
     // Whether the bot stops chasing `target` within `seconds`.
     bool StopsChasingWithin(float seconds, const CrowdLeaderBot& bot, const Engine::GameObject& target) {
         return RunUntil(seconds, [&] { return Chased(bot) != &target; });
-    }
-
-private:
-    static const Engine::NavigateToTargetAction* RunningChase(const Engine::Node* node) {
-        if (node == nullptr || !node->IsRunning())
-            return nullptr;
-        if (const auto* chase = dynamic_cast<const Engine::NavigateToTargetAction*>(node))
-            return chase;
-        for (const auto& child : node->children())
-            if (const Engine::NavigateToTargetAction* found = RunningChase(child.get()))
-                return found;
-        return nullptr;
     }
 };
 

@@ -1,6 +1,8 @@
 #include "tests/Scripts/Gameplay/Round/BotChaseRecorder.h"
 
+#include "Scripts/Gameplay/BotBehavior/CrowdMembership.h"
 #include "Scripts/Gameplay/CrowdUnit.h"
+#include "tests/Scripts/Gameplay/BotBehavior/RunningChase.h"
 
 #include "engine/behavior/BehaviorGraphAgent.h"
 #include "engine/behavior/NavigateToTargetAction.h"
@@ -12,28 +14,6 @@ namespace GameplayTests {
 namespace {
 
 using Game::Gameplay::CrowdLeader;
-using Game::Gameplay::CrowdUnit;
-
-// The running "NavigateToTarget" node of the tree, if any.
-const Engine::NavigateToTargetAction* RunningChase(const Engine::Node* node) {
-    if (node == nullptr || !node->IsRunning())
-        return nullptr;
-    if (const auto* chase = dynamic_cast<const Engine::NavigateToTargetAction*>(node))
-        return chase;
-    for (const auto& child : node->children())
-        if (const Engine::NavigateToTargetAction* found = RunningChase(child.get()))
-            return found;
-    return nullptr;
-}
-
-// The crowd an object belongs to: a member's leader, or an enabled leader itself; null when free.
-CrowdLeader* CrowdOf(const Engine::GameObject& object) {
-    if (const CrowdUnit* unit = object.GetComponent<CrowdUnit>();
-        unit != nullptr && unit->Leader() != nullptr)
-        return unit->Leader();
-    CrowdLeader* leader = object.GetComponent<CrowdLeader>();
-    return leader != nullptr && leader->enabled() ? leader : nullptr;
-}
 
 bool Leads(const Game::Gameplay::CrowdLeaderBot* bot) {
     return bot != nullptr && bot->enabled() && bot->gameObject().IsAlive();
@@ -95,7 +75,7 @@ void BotChaseRecorder::SampleChase(Watched& entry, double deltaSeconds) {
         entry.ownRun = entry.foreignRun = 0.0;
         return;
     }
-    CrowdLeader* crowd = CrowdOf(*target);
+    CrowdLeader* crowd = Game::Gameplay::BotBehavior::CrowdOf(*target);
     if (!(entry.target == Engine::Ref<Engine::GameObject>(target))) {
         entry.target = target;
         entry.crowdAtStart = crowd;
