@@ -31,6 +31,9 @@ void ProjectSettings::Describe(TypeDescription<ProjectSettings>& type) {
         .Field("companyName", &ProjectSettings::companyName)
         .Field("version", &ProjectSettings::version)
         .Field("platform", &ProjectSettings::platform)
+        .Field("osVersion", &ProjectSettings::osVersion)
+        .Field("identifier", &ProjectSettings::identifier)
+        .Field("engineVersion", &ProjectSettings::engineVersion)
         .Field("screenWidth", &ProjectSettings::screenWidth)
         .Field("screenHeight", &ProjectSettings::screenHeight)
         .Field("layers", &ProjectSettings::layers);
@@ -85,6 +88,9 @@ ApplicationFacts ProjectSettings::Facts() const {
     facts.companyName = companyName;
     facts.version = version;
     facts.platform = platform;
+    facts.osVersion = osVersion;
+    facts.identifier = identifier;
+    facts.engineVersion = engineVersion;
     return facts;
 }
 

@@ -35,6 +35,9 @@ public:
     std::string companyName = ApplicationFacts{}.companyName;
     std::string version = ApplicationFacts{}.version;
     std::string platform = ApplicationFacts{}.platform;
+    std::string osVersion = ApplicationFacts{}.osVersion;
+    std::string identifier = ApplicationFacts{}.identifier;
+    std::string engineVersion = ApplicationFacts{}.engineVersion;
     int screenWidth = 1080;
     int screenHeight = 1920;
     std::vector<LayerDefinition> layers;

@@ -1,5 +1,6 @@
 #include "engine/core/Application.h"
 
+#include "engine/core/Debug.h"
 #include "engine/core/ObjectLifecycle.h"
 
 namespace Engine {
@@ -10,6 +11,7 @@ struct ApplicationState {
     std::filesystem::path persistentDataPath;
     ApplicationFacts facts;
     int targetFrameRate = -1;
+    std::vector<std::string> openedUrls;
     bool focused = true;
     bool paused = false;
     bool quitRequested = false;
@@ -34,6 +36,18 @@ const ApplicationFacts& Application::facts() {
 
 void Application::SetFacts(ApplicationFacts facts) {
     State().facts = std::move(facts);
+}
+
+void Application::OpenURL(const std::string& address) {
+    if (address.empty()) {
+        Debug::LogWarning("Application.OpenURL: an empty address is ignored");
+        return;
+    }
+    State().openedUrls.push_back(address);
+}
+
+const std::vector<std::string>& Application::openedUrls() {
+    return State().openedUrls;
 }
 
 int Application::targetFrameRate() {
@@ -88,6 +102,7 @@ void Application::Configure(std::filesystem::path persistentDataPath, Applicatio
 void Application::Reset() {
     auto& state = State();
     state.targetFrameRate = -1;
+    state.openedUrls.clear();
     state.focused = true;
     state.paused = false;
     state.quitRequested = false;

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace Engine {
 
@@ -22,6 +23,15 @@ public:
     static const std::string& installerName() { return facts().installerName; }
     static const std::string& systemLanguage() { return facts().systemLanguage; }
     static const std::string& platform() { return facts().platform; }
+    static const std::string& osVersion() { return facts().osVersion; }
+    static const std::string& identifier() { return facts().identifier; }
+    static const std::string& engineVersion() { return facts().engineVersion; }
+    static bool isEditor() { return facts().isEditor; }
+
+    // Asks the platform to open an address (a browser, a store page). The headless runtime only records
+    // the addresses, in order; an empty address is ignored with a warning.
+    static void OpenURL(const std::string& address);
+    static const std::vector<std::string>& openedUrls();
 
     // Frames per second the platform aims at; -1 means the platform's default.
     static int targetFrameRate();

@@ -17,6 +17,14 @@ struct ApplicationFacts {
     std::string companyName = "Kelmora";
     std::string version = "0.1.0";
     std::string platform = "LinuxPlayer";
+    // The operating system's version as dotted text.
+    std::string osVersion = "1.0";
+    // The application's package identifier.
+    std::string identifier = "com.kelmora.arena";
+    // The engine's own version text.
+    std::string engineVersion = "1.0.0";
+    // True when running inside the editor rather than as a built player; the headless app is a player.
+    bool isEditor = false;
 };
 
 } // namespace Engine
