@@ -3,6 +3,7 @@
 #include "engine/assets/AssetDatabase.h"
 #include "engine/core/Application.h"
 #include "engine/core/AtomicFile.h"
+#include "packages/common/Runtime/Storage/LengthPrefixedFile.h"
 #include "engine/core/UtcClock.h"
 #include "engine/tasks/TaskHandle.h"
 #include "packages/backend/Runtime/Auth/AuthorizationApi.h"
@@ -115,7 +116,7 @@ protected:
         session.accessTokenExpireData = Now + lifetimeMs;
         sessions->SetCachedData(session);
     }
-    std::string StoredFileText() const { return Engine::AtomicFile::ReadAll(storage->File()).substr(1); }
+    std::string StoredFileText() const { return Kelmora::Common::Storage::LengthPrefixedFile::Read(storage->File()); }
     int CountLines(Engine::LogType type, const std::string& part) const {
         int count = 0;
         for (const auto& [lineType, text] : log->lines)

@@ -1,4 +1,5 @@
 #include "engine/core/Application.h"
+#include "engine/tasks/TaskHandle.h"
 #include "packages/backend/Runtime/Session/SessionDataProvider.h"
 #include "tests/engine/tasks/TaskTest.h"
 

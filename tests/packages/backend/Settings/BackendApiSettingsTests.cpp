@@ -8,8 +8,9 @@ using BackendTests::LoadingMode;
 
 namespace {
 
-BackendApiSettings SettingsWithServices() {
-    BackendApiSettings settings;
+std::shared_ptr<BackendApiSettings> SettingsWithServices() {
+    auto made = std::make_shared<BackendApiSettings>();
+    BackendApiSettings& settings = *made;
     settings.developUrl = "http://dev.test/{0}";
     settings.prereleaseUrl = "http://pre.test/{0}/api";
     settings.productionUrl = "https://prod.test";
@@ -21,7 +22,7 @@ BackendApiSettings SettingsWithServices() {
     settings.serviceResolver.profileState = {"analytics", "profile"};
     settings.serviceResolver.eventState = {"analytics", "events"};
     settings.serviceResolver.statusState = {"status", "ping"};
-    return settings;
+    return made;
 }
 
 } // namespace
@@ -39,7 +40,8 @@ TEST(BackendApiSettings, EachModeFormatsItsBaseWithTheServiceNameThenTheEndpoint
         // No placeholder: only the endpoints tell the services apart.
         {LoadingMode::Production, "https://prod.test/register", "https://prod.test/ping"},
     };
-    BackendApiSettings settings = SettingsWithServices();
+    const auto made = SettingsWithServices();
+    BackendApiSettings& settings = *made;
     for (const Case& c : cases) {
         settings.SetBackendMode(c.mode);
         EXPECT_EQ(settings.GetRegistrationUrl(), c.registration) << ToString(c.mode);
@@ -50,7 +52,8 @@ TEST(BackendApiSettings, EachModeFormatsItsBaseWithTheServiceNameThenTheEndpoint
 }
 
 TEST(BackendApiSettings, OfflineUrlsAreTheLoopbackBaseSlashAndTheEndpoint) {
-    BackendApiSettings settings = SettingsWithServices();
+    const auto made = SettingsWithServices();
+    BackendApiSettings& settings = *made;
     ASSERT_EQ(settings.loadingMode, LoadingMode::Offline);
     EXPECT_EQ(settings.GetAuthorizationUrl(), std::string(BackendApiSettings::OfflineUrl) + "/login");
     EXPECT_EQ(settings.GetAccessRefreshUrl(), "http://127.0.0.1/refresh");
@@ -62,7 +65,8 @@ TEST(BackendApiSettings, OfflineUrlsAreTheLoopbackBaseSlashAndTheEndpoint) {
 }
 
 TEST(BackendApiSettings, AModeOutsideTheFourFailsWhenAUrlIsNeeded) {
-    BackendApiSettings settings = SettingsWithServices();
+    const auto made = SettingsWithServices();
+    BackendApiSettings& settings = *made;
     settings.SetBackendMode(static_cast<LoadingMode>(7));
     try {
         (void)settings.GetEventUrl();
@@ -73,7 +77,8 @@ TEST(BackendApiSettings, AModeOutsideTheFourFailsWhenAUrlIsNeeded) {
 }
 
 TEST(BackendApiSettings, UrlsFollowTheModeAtEveryCall) {
-    BackendApiSettings settings = SettingsWithServices();
+    const auto made = SettingsWithServices();
+    BackendApiSettings& settings = *made;
     const std::string offline = settings.GetEventUrl();
     settings.SetBackendMode(LoadingMode::Develop);
     EXPECT_NE(settings.GetEventUrl(), offline);
@@ -81,7 +86,8 @@ TEST(BackendApiSettings, UrlsFollowTheModeAtEveryCall) {
 }
 
 TEST(BackendApiSettings, DefaultsAreOfflineWithTheDocumentedTuning) {
-    const BackendApiSettings settings;
+    const auto made = std::make_shared<BackendApiSettings>();
+    const BackendApiSettings& settings = *made;
     EXPECT_TRUE(settings.IsOfflineMode());
     EXPECT_EQ(settings.TokenRefreshThreshold(), 2000);
     EXPECT_EQ(settings.PingEventDelay(), 10000);
