@@ -230,3 +230,31 @@ TEST_F(OAuthTest, RefreshingWithNoStoredSessionFailsAndReleasesTheGuard) {
     EXPECT_EQ(Renewals(), 0u);
     context->Dispose();
 }
+
+TEST_F(OAuthTest, ARequestThatNeedsATokenDuringARenewalWaitsForItAndUsesTheNewToken) {
+    StoreSession(0);
+    TestSupport::ScriptedReply held = FakeBackend::Json(
+        Engine::Json{{"access_token", "renewed"}, {"refresh_token", "renewed-refresh"}, {"expires_in", Now / 1000 + 3600},
+                     {"issued_at", Now / 1000}}
+            .dump());
+    held.hold = true;
+    backend.ScriptNext(FakeBackend::AuthorizationPath, held);
+    auto post = [this] {
+        return authClient->Post(backend.BaseUrl() + Open, Engine::Json::object()).RequireAuthentication().ExecuteAsync({});
+    };
+    auto first = Engine::Start(post());
+    ASSERT_TRUE(TestSupport::RunFramesUntil(*runtime, [&] { return backend.Server().HeldCount() == 1; }));
+    auto second = Engine::Start(post());
+    Frames(3);
+    EXPECT_FALSE(second.IsCompleted());
+    EXPECT_TRUE(backend.RequestsTo(Open).empty());
+    backend.Server().ReleaseHeld();
+    ASSERT_TRUE(TestSupport::RunFramesUntil(*runtime, [&] { return first.IsCompleted() && second.IsCompleted(); }));
+    EXPECT_TRUE(first.IsCompletedSuccessfully());
+    EXPECT_TRUE(second.IsCompletedSuccessfully());
+    EXPECT_EQ(Renewals(), 1u);
+    const auto sent = backend.RequestsTo(Open);
+    ASSERT_EQ(sent.size(), 2u);
+    for (const auto& request : sent)
+        EXPECT_EQ(request.Header("Authorization"), "Bearer renewed");
+}

@@ -1,5 +1,6 @@
 #include "engine/core/CancellationTokenSource.h"
 #include "engine/sdk/KeyStore.h"
+#include "packages/backend/Runtime/Session/OfflineBackendSessionApi.h"
 #include "packages/backend/Runtime/Session/SessionProtection.h"
 #include "packages/common/Runtime/Storage/LengthPrefixedFile.h"
 #include "tests/packages/backend/BackendTest.h"
@@ -158,4 +159,14 @@ TEST_F(BackendTest, ACancelledStartGivesFalse) {
     EXPECT_FALSE(Await(sessionApi->TryInitializeSessionAsync(source.Token())));
     EXPECT_TRUE(log->Contains(Engine::LogType::Error, "Не получилось достучаться до сервера: "));
     EXPECT_EQ(userIds->UserId(), "");
+}
+
+TEST_F(BackendTest, TheOfflineSessionStartSucceedsAtOnceWithoutTheServer) {
+    Kelmora::Backend::Session::OfflineBackendSessionApi offline;
+    auto started = Engine::Start(offline.TryInitializeSessionAsync({}));
+    ASSERT_TRUE(started.IsCompleted());
+    EXPECT_TRUE(started.Result());
+    auto refreshed = Engine::Start(offline.RefreshSessionAsync({}));
+    EXPECT_TRUE(refreshed.IsCompletedSuccessfully());
+    EXPECT_TRUE(backend.Requests().empty());
 }
