@@ -1,6 +1,7 @@
 #include "apps/arena/StartupScreenSteps.h"
 
 #include "engine/assets/TypeDescription.h"
+#include "engine/content/ContentSystem.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Format.h"
 
@@ -46,11 +47,16 @@ Engine::Task<void> StartupScreenSteps::Run(std::shared_ptr<Game::Loading::ILoadi
     loading->UpdateText("Инициализация сессии");
     loading->UpdateText("Загружаем локализацию и скачиваем базовый контент");
     loading->UpdateText("Загружаем ресурсы");
+    Engine::Debug::Log("Start-up: loading screen shown, main menu loading from " +
+                       Engine::Content::ContentSystem::Options().remoteBaseUrl);
     co_await sceneLoader->LoadMainMenu();
     co_await loading->AnimateProgress(1.0f, session);
     if (view && view->LoadingBar())
         Engine::Debug::Log(Engine::Format("Start-up: loading bar at {0}", view->LoadingBar()->Progress()));
     loading->HideLoadingBar();
+    screen.Dispose();
+    if (view && !view->IsActive())
+        Engine::Debug::Log("Start-up: loading screen hidden");
 }
 
 } // namespace Arena

@@ -2,8 +2,9 @@
 
 // Arena.StartupScreenSteps: start-up's loading screen steps until the bootstrap exists. From its Start
 // it holds the screen, starts the fake progress, shows the bar, loads the main menu, takes the bar to 1
-// and lets the screen go; it logs the bar before the screen hides ("Start-up: loading bar at 1") and
-// every location the scene loader records ("Location: MainMenu").
+// and lets the screen go; it logs where the content comes from, the bar before the screen hides
+// ("Start-up: loading bar at 1"), the screen hiding, and every location the scene loader records
+// ("Location: MainMenu").
 
 #include "Scripts/Loading/ILoadingUIController.h"
 #include "Scripts/Loading/SceneLoader.h"

@@ -107,7 +107,9 @@ TEST_F(ArenaStartup, StartUpLoadsTheMainMenuUnderTheScreenAndTheStartButtonSwitc
     EXPECT_FALSE(location->CurrentLocationId().has_value());
     ASSERT_TRUE(RunUntilLocation("MainMenu"));
     EXPECT_TRUE(screenShown);
+    EXPECT_TRUE(Logged("Start-up: loading screen shown, main menu loading from file://"));
     EXPECT_TRUE(Logged("Start-up: loading bar at 1"));
+    EXPECT_TRUE(Logged("Start-up: loading screen hidden"));
     EXPECT_TRUE(Logged("Location: MainMenu"));
     EXPECT_TRUE(Engine::SceneManager::GetSceneByName("MainMenu").isLoaded());
     EXPECT_TRUE(Engine::SceneManager::GetSceneByName("Demo").isLoaded());
