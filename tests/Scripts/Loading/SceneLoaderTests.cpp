@@ -97,6 +97,7 @@ TEST_F(SceneLoaderTest, AFailedLoadReleasesItsGuardAndKeepsTheLocationAndALaterS
     loader = MakeLoader("Missing");
     LoadFirstMainMenu();
     ASSERT_EQ(Location(), "Menu");
+    const Engine::Scene menuScene = loader->CurrentScene()->Scene();
     const int unloadsBefore = Unloads();
     TaskHandle<void> game = Start(loader->LoadGameplayScene());
     ASSERT_TRUE(Settle(game));
@@ -104,6 +105,8 @@ TEST_F(SceneLoaderTest, AFailedLoadReleasesItsGuardAndKeepsTheLocationAndALaterS
     EXPECT_FALSE(CanvasEnabled());
     EXPECT_EQ(Location(), "Menu") << "kept after the failed load";
     EXPECT_EQ(Loaded("Menu"), 0) << "the menu was unloaded before the load failed";
+    ASSERT_TRUE(loader->CurrentScene().has_value());
+    EXPECT_EQ(loader->CurrentScene()->Scene(), menuScene) << "still the scene unloaded before the load";
 
     TaskHandle<void> menu = Start(loader->LoadMainMenu());
     ASSERT_TRUE(Settle(menu));
