@@ -14,7 +14,9 @@ using DownloadQueueItem = std::pair<Engine::Content::ContentHandle, Engine::Canc
 // Equality and hash of queued downloads by their handle alone, so a handle is queued once whatever
 // token it came with.
 struct DownloadQueueComparator {
-    bool operator()(const DownloadQueueItem& x, const DownloadQueueItem& y) const { return x.first == y.first; }
+    bool operator()(const DownloadQueueItem& x, const DownloadQueueItem& y) const {
+        return x.first == y.first;
+    }
     std::size_t operator()(const DownloadQueueItem& item) const { return item.first.HashCode(); }
 };
 

@@ -4,7 +4,8 @@
 
 namespace Game::Loading {
 
-LoadingProgressDisposableGuard::LoadingProgressDisposableGuard(std::shared_ptr<LoadingUIController> controller)
+LoadingProgressDisposableGuard::LoadingProgressDisposableGuard(
+    std::shared_ptr<LoadingUIController> controller)
     : controller(std::move(controller)) {}
 
 LoadingProgressDisposableGuard&

@@ -21,8 +21,9 @@ Engine::Task<void> Completed() {
 
 } // namespace
 
-LoadingUIController::LoadingUIController(UI::LoadingUI* loadingUI, std::shared_ptr<LoadingScreenSettings> settings,
-                                         std::shared_ptr<Kelmora::Common::IEqualityComparer<float>> floatComparer)
+LoadingUIController::LoadingUIController(
+    UI::LoadingUI* loadingUI, std::shared_ptr<LoadingScreenSettings> settings,
+    std::shared_ptr<Kelmora::Common::IEqualityComparer<float>> floatComparer)
     : loadingUI(loadingUI), settings(std::move(settings)), floatComparer(std::move(floatComparer)) {
     if (!this->settings)
         throw Engine::ArgumentNullException("settings");
@@ -133,7 +134,8 @@ void LoadingUIController::Report(Engine::Content::ContentHandle handle, Engine::
 
 void LoadingUIController::Drop(const DownloadQueueItem& item) {
     const DownloadQueueComparator sameHandle;
-    std::erase_if(downloadingQueue, [&](const DownloadQueueItem& queued) { return sameHandle(queued, item); });
+    std::erase_if(downloadingQueue,
+                  [&](const DownloadQueueItem& queued) { return sameHandle(queued, item); });
 }
 
 void LoadingUIController::StartDownloadReports() {
@@ -157,7 +159,8 @@ Engine::Task<void> LoadingUIController::ReportDownloads(std::shared_ptr<LoadingU
 }
 
 Engine::Task<void> LoadingUIController::ReportDownload(std::shared_ptr<LoadingUIController> self,
-                                                       DownloadQueueItem item, Engine::CancellationToken loopToken,
+                                                       DownloadQueueItem item,
+                                                       Engine::CancellationToken loopToken,
                                                        Engine::CancellationToken screenToken) {
     Engine::CancellationTokenSource linked =
         Engine::CancellationTokenSource::CreateLinkedTokenSource({item.second, loopToken, screenToken});
@@ -165,8 +168,11 @@ Engine::Task<void> LoadingUIController::ReportDownload(std::shared_ptr<LoadingUI
     const Engine::Content::ContentHandle& handle = item.first;
     // The size is known once the download has started; a download that ends (or whose handle is let go)
     // before that has nothing to report.
-    auto running = [&handle] { return handle.IsValid() && !handle.IsDone(); };
-    while (running() && self->floatComparer->Equals(static_cast<float>(handle.GetDownloadStatus().TotalBytes), 0.0f))
+    auto running = [&handle] {
+        return handle.IsValid() && !handle.IsDone();
+    };
+    while (running() &&
+           self->floatComparer->Equals(static_cast<float>(handle.GetDownloadStatus().TotalBytes), 0.0f))
         co_await Engine::NextFrame(token);
     if (running()) {
         const std::int64_t offset = handle.GetDownloadStatus().DownloadedBytes;

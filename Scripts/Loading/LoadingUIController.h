@@ -70,8 +70,8 @@ private:
     const DownloadQueueItem* FirstDownload() const;
     void Drop(const DownloadQueueItem& item);
     static Engine::Task<void> ReportDownloads(std::shared_ptr<LoadingUIController> self);
-    static Engine::Task<void> ReportDownload(std::shared_ptr<LoadingUIController> self, DownloadQueueItem item,
-                                             Engine::CancellationToken loopToken,
+    static Engine::Task<void> ReportDownload(std::shared_ptr<LoadingUIController> self,
+                                             DownloadQueueItem item, Engine::CancellationToken loopToken,
                                              Engine::CancellationToken screenToken);
 
     Engine::Ref<UI::LoadingUI> loadingUI;

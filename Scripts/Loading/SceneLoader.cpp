@@ -17,8 +17,7 @@ SceneLoader::SceneLoader(std::shared_ptr<ILoadingUIController> loadingUIControll
                          std::shared_ptr<Scene::CurrentLocationProvider> currentLocationProvider,
                          Engine::CancellationToken sessionToken)
     : loadingUIController(std::move(loadingUIController)),
-      currentLocationProvider(std::move(currentLocationProvider)),
-      sessionToken(std::move(sessionToken)) {
+      currentLocationProvider(std::move(currentLocationProvider)), sessionToken(std::move(sessionToken)) {
     if (!this->loadingUIController)
         throw Engine::ArgumentNullException("loadingUIController");
     if (!gameplaySettings)
@@ -47,17 +46,20 @@ Engine::Task<SceneInstance> SceneLoader::LoadSceneAsync(AssetReferenceScene scen
     ContentHandleOf<SceneInstance> handle =
         ContentSystem::LoadSceneAsync(sceneReference.RuntimeKey(), Engine::LoadSceneMode::Additive, true, 100,
                                       Engine::Content::SceneReleaseMode::ReleaseSceneWhenSceneUnloaded);
-    auto reporter = std::make_shared<Progress::AsyncOperationHandleProgressReporter>(handle, std::move(progress));
+    auto reporter =
+        std::make_shared<Progress::AsyncOperationHandleProgressReporter>(handle, std::move(progress));
     Progress::ProgressReporter::Reporter running = reporter->Report();
     SceneInstance loaded = co_await handle.ToTask(std::move(token));
     running.Dispose();
     co_return loaded;
 }
 
-Engine::Task<void> SceneLoader::UnloadSceneAsync(SceneInstance instance, std::shared_ptr<ILoadingProgress> progress,
+Engine::Task<void> SceneLoader::UnloadSceneAsync(SceneInstance instance,
+                                                 std::shared_ptr<ILoadingProgress> progress,
                                                  Engine::CancellationToken token) {
     ContentHandleOf<SceneInstance> handle = ContentSystem::UnloadSceneAsync(instance, true);
-    auto reporter = std::make_shared<Progress::AsyncOperationHandleProgressReporter>(handle, std::move(progress));
+    auto reporter =
+        std::make_shared<Progress::AsyncOperationHandleProgressReporter>(handle, std::move(progress));
     Progress::ProgressReporter::Reporter running = reporter->Report();
     co_await handle.ToTask(std::move(token));
     running.Dispose();
@@ -69,9 +71,10 @@ Engine::Task<void> SceneLoader::UnloadCurrent(std::shared_ptr<SceneLoader> self)
     co_await UnloadSceneAsync(*self->currentScene, self->loadingUIController, self->sessionToken);
 }
 
-Engine::Task<void> SceneLoader::LoadAndRecord(std::shared_ptr<SceneLoader> self, AssetReferenceScene sceneReference) {
-    SceneInstance loaded = co_await LoadSceneAsync(std::move(sceneReference), self->loadingUIController,
-                                                   self->sessionToken);
+Engine::Task<void> SceneLoader::LoadAndRecord(std::shared_ptr<SceneLoader> self,
+                                              AssetReferenceScene sceneReference) {
+    SceneInstance loaded =
+        co_await LoadSceneAsync(std::move(sceneReference), self->loadingUIController, self->sessionToken);
     self->currentScene = loaded;
     self->currentLocationProvider->SetCurrentLocationId(loaded.Scene().name());
 }

@@ -5,7 +5,8 @@
 
 namespace Game::Scene {
 
-StageLoader::StageLoader(std::shared_ptr<Loading::SceneLoader> sceneLoader) : sceneLoader(std::move(sceneLoader)) {
+StageLoader::StageLoader(std::shared_ptr<Loading::SceneLoader> sceneLoader)
+    : sceneLoader(std::move(sceneLoader)) {
     if (!this->sceneLoader)
         throw Engine::ArgumentNullException("sceneLoader");
 }
@@ -17,12 +18,14 @@ Engine::Task<void> StageLoader::LoadAsync(Kelmora::AddressableAssets::AssetRefer
                 std::move(cancellationToken));
 }
 
-Engine::Task<void> StageLoader::UnloadAsync(std::shared_ptr<Loading::ILoadingUIController> loadingUIController,
-                                            Engine::CancellationToken token) {
+Engine::Task<void>
+StageLoader::UnloadAsync(std::shared_ptr<Loading::ILoadingUIController> loadingUIController,
+                         Engine::CancellationToken token) {
     return Unload(shared_from_this(), std::move(loadingUIController), std::move(token));
 }
 
-Engine::Task<void> StageLoader::ReadyAsync(std::shared_ptr<Loading::ILoadingUIController>, Engine::CancellationToken) {
+Engine::Task<void> StageLoader::ReadyAsync(std::shared_ptr<Loading::ILoadingUIController>,
+                                           Engine::CancellationToken) {
     return Ready(shared_from_this());
 }
 
@@ -38,8 +41,8 @@ Engine::Task<void> StageLoader::Load(std::shared_ptr<StageLoader> self,
                                      Engine::CancellationToken cancellationToken) {
     if (Engine::SceneManager::sceneCount() >= 2)
         co_await Unload(self, loadingUIController, cancellationToken);
-    Engine::Content::SceneInstance loaded =
-        co_await Loading::SceneLoader::LoadSceneAsync(std::move(sceneReference), loadingUIController, cancellationToken);
+    Engine::Content::SceneInstance loaded = co_await Loading::SceneLoader::LoadSceneAsync(
+        std::move(sceneReference), loadingUIController, cancellationToken);
     self->currentScene = loaded;
 }
 

@@ -25,8 +25,8 @@ void ArenaAppInstaller::Describe(Engine::TypeDescription<ArenaAppInstaller>& typ
 
 void ArenaAppInstaller::InstallBindings() {
     if (!loadingScreenSettings || !gameplaySettings)
-        throw Engine::InvalidOperationException(
-            "ArenaAppInstaller needs its settings assets (fields \"loadingScreenSettings\" and \"gameplaySettings\").");
+        throw Engine::InvalidOperationException("ArenaAppInstaller needs its settings assets (fields "
+                                                "\"loadingScreenSettings\" and \"gameplaySettings\").");
     Engine::DI::DiContainer& container = Container();
     container.Install<Game::Loading::Intallers::LoadingUiInstaller>(loadingScreenSettings);
     container.Bind<Game::Haptics::HapticController>().AsSingle();
@@ -35,7 +35,8 @@ void ArenaAppInstaller::InstallBindings() {
         .FromMethod([this] { return GetCancellationTokenOnDestroy(); })
         .AsSingle();
     container.Bind<Kelmora::Common::IEqualityComparer<float>>().FromInstance(
-        std::make_shared<Kelmora::Common::FloatEqualityComparer>(Kelmora::Common::FloatEqualityComparer::DefaultTolerance));
+        std::make_shared<Kelmora::Common::FloatEqualityComparer>(
+            Kelmora::Common::FloatEqualityComparer::DefaultTolerance));
     container.BindInterfacesTo<Game::Scene::StageLoader>().AsSingle();
     container.Bind<Game::Scene::CurrentLocationProvider>().AsSingle();
     container.Bind<Game::Loading::SceneLoader>().AsSingle();

@@ -15,7 +15,8 @@ void MainMenuPlaceholder::Construct(std::shared_ptr<Game::Loading::SceneLoader> 
 void MainMenuPlaceholder::OnEnable() {
     if (!startButton || !sceneLoader)
         return;
-    clicks = startButton->onClick().Subscribe([loader = sceneLoader] { loader->LoadGameplayScene().Forget(); });
+    clicks =
+        startButton->onClick().Subscribe([loader = sceneLoader] { loader->LoadGameplayScene().Forget(); });
 }
 
 void MainMenuPlaceholder::OnDisable() {

@@ -12,7 +12,8 @@ namespace Arena {
 class SilentAnalyticEventsSender final : public Game::Analytics::IMainAnalyticEventsSender {
 public:
     void SendLevelStart() override {}
-    void SendLevelEnd(std::int32_t, const Game::Gameplay::PlayerStats&, Game::Gameplay::GameResult) override {}
+    void SendLevelEnd(std::int32_t, const Game::Gameplay::PlayerStats&, Game::Gameplay::GameResult) override {
+    }
     void SendBoosterUse() override {}
 };
 

@@ -11,10 +11,11 @@ void StartupScreenSteps::Describe(Engine::TypeDescription<StartupScreenSteps>& t
     (void)type;
 }
 
-void StartupScreenSteps::Construct(std::shared_ptr<Game::Loading::ILoadingUIController> loadingUIController,
-                                   std::shared_ptr<Game::Loading::SceneLoader> sceneLoader,
-                                   std::shared_ptr<Game::Scene::CurrentLocationProvider> currentLocationProvider,
-                                   Game::Loading::UI::LoadingUI* loadingUI, Engine::CancellationToken sessionToken) {
+void StartupScreenSteps::Construct(
+    std::shared_ptr<Game::Loading::ILoadingUIController> loadingUIController,
+    std::shared_ptr<Game::Loading::SceneLoader> sceneLoader,
+    std::shared_ptr<Game::Scene::CurrentLocationProvider> currentLocationProvider,
+    Game::Loading::UI::LoadingUI* loadingUI, Engine::CancellationToken sessionToken) {
     this->loadingUIController = std::move(loadingUIController);
     this->sceneLoader = std::move(sceneLoader);
     this->currentLocationProvider = std::move(currentLocationProvider);

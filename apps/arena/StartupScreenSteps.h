@@ -48,7 +48,8 @@ public:
 private:
     static Engine::Task<void> Run(std::shared_ptr<Game::Loading::ILoadingUIController> loading,
                                   std::shared_ptr<Game::Loading::SceneLoader> sceneLoader,
-                                  Engine::Ref<Game::Loading::UI::LoadingUI> view, Engine::CancellationToken session);
+                                  Engine::Ref<Game::Loading::UI::LoadingUI> view,
+                                  Engine::CancellationToken session);
 
     std::shared_ptr<Game::Loading::ILoadingUIController> loadingUIController;
     std::shared_ptr<Game::Loading::SceneLoader> sceneLoader;

@@ -54,7 +54,9 @@ Task<void> Tween::AwaitAsync(CancellationToken token) {
 
 Task<void> Tween::Await(std::shared_ptr<Tween> tween, CancellationToken token) {
     bool cancelled = false;
-    std::function<bool()> running = [tween] { return tween->IsActive(); };
+    std::function<bool()> running = [tween] {
+        return tween->IsActive();
+    };
     try {
         co_await WaitWhile(std::move(running), token);
     } catch (const OperationCanceledException&) {

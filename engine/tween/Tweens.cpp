@@ -14,7 +14,8 @@ namespace {
 class TweenRunner {
 public:
     TweenRunner() {
-        system_ = PlayerLoop::AddSystem(PlayerLoopTiming::Update, Tweens::PlayerLoopOrder, [this] { StepAll(); });
+        system_ =
+            PlayerLoop::AddSystem(PlayerLoopTiming::Update, Tweens::PlayerLoopOrder, [this] { StepAll(); });
     }
 
     void Add(std::shared_ptr<Tween> tween) { running_.push_back({std::move(tween), Time::frameCount()}); }

@@ -4,7 +4,8 @@
 
 namespace Game::Loading {
 
-ILoadingProgress::FromToLoadingProgress::FromToLoadingProgress(ILoadingProgress& segment, float from, float to)
+ILoadingProgress::FromToLoadingProgress::FromToLoadingProgress(ILoadingProgress& segment, float from,
+                                                               float to)
     : segment(segment), from(from), to(to) {}
 
 void ILoadingProgress::FromToLoadingProgress::SetValue(float value) {
@@ -25,7 +26,7 @@ void ILoadingProgress::FromToLoadingProgress::SetProgress(float progress) {
 }
 
 Engine::Task<void> ILoadingProgress::FromToLoadingProgress::AnimateProgress(float progress,
-                                                                           Engine::CancellationToken token) {
+                                                                            Engine::CancellationToken token) {
     SetValue(progress);
     return segment.AnimateProgress(GetAbsProgress(progress01), std::move(token));
 }

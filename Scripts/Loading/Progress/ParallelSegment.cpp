@@ -10,7 +10,8 @@ ILoadingProgress::ParallelSegment::ParallelSegment(ILoadingProgress& parentSegme
     : parentSegment(parentSegment), parentAlive(std::move(parentAlive)) {
     const float sum = SegmentWeights::PositiveSum(weights);
     for (int weight : weights)
-        segments.push_back(std::make_unique<FromToLoadingProgress>(*this, 0.0f, static_cast<float>(weight) / sum));
+        segments.push_back(
+            std::make_unique<FromToLoadingProgress>(*this, 0.0f, static_cast<float>(weight) / sum));
 }
 
 float ILoadingProgress::ParallelSegment::Value() const {
@@ -32,7 +33,8 @@ void ILoadingProgress::ParallelSegment::SetProgress(float) {
     parentSegment.SetProgress(Value());
 }
 
-Engine::Task<void> ILoadingProgress::ParallelSegment::AnimateProgress(float, Engine::CancellationToken token) {
+Engine::Task<void> ILoadingProgress::ParallelSegment::AnimateProgress(float,
+                                                                      Engine::CancellationToken token) {
     return parentSegment.AnimateProgress(Value(), std::move(token));
 }
 

@@ -37,7 +37,8 @@ public:
         void Dispose() override;
 
     private:
-        static Engine::Task<void> Loop(std::shared_ptr<ProgressReporter> parent, Engine::CancellationToken token);
+        static Engine::Task<void> Loop(std::shared_ptr<ProgressReporter> parent,
+                                       Engine::CancellationToken token);
 
         std::shared_ptr<ProgressReporter> parent;
         std::optional<Engine::CancellationTokenSource> cts;

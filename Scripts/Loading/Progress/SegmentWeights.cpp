@@ -23,7 +23,8 @@ SegmentWeights::Child(const std::shared_ptr<const void>& owner,
                       int index) {
     if (index < 0 || static_cast<std::size_t>(index) >= segments.size())
         throw Engine::IndexOutOfRangeException("The split has " + std::to_string(segments.size()) +
-                                               " segments; there is no segment " + std::to_string(index) + ".");
+                                               " segments; there is no segment " + std::to_string(index) +
+                                               ".");
     return std::shared_ptr<ILoadingProgress>(owner, segments[static_cast<std::size_t>(index)].get());
 }
 

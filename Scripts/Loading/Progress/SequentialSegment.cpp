@@ -30,7 +30,7 @@ void ILoadingProgress::SequentialSegment::SetProgress(float progress01) {
 }
 
 Engine::Task<void> ILoadingProgress::SequentialSegment::AnimateProgress(float progress01,
-                                                                       Engine::CancellationToken token) {
+                                                                        Engine::CancellationToken token) {
     return parentSegment.AnimateProgress(progress01, std::move(token));
 }
 

@@ -15,7 +15,8 @@ namespace GameplayTests {
 
 // Runs frames of no game time until the handle is done (waiting briefly on transfers between them);
 // throws TimeoutException after ten seconds of real time.
-inline void SettleWithoutGameTime(Engine::EngineRuntime& runtime, const Engine::Content::ContentHandle& handle) {
+inline void SettleWithoutGameTime(Engine::EngineRuntime& runtime,
+                                  const Engine::Content::ContentHandle& handle) {
     const auto start = std::chrono::steady_clock::now();
     while (!handle.IsDone()) {
         if (std::chrono::steady_clock::now() - start > std::chrono::seconds(10))

@@ -28,7 +28,8 @@ TEST(LoadingProgress, SequentialWeightsTileTheRangeInSinglePrecision) {
         EXPECT_FLOAT_EQ(Child(split->GetSegment(i)).From(), bounds[i][0]) << "segment " << i;
         EXPECT_FLOAT_EQ(Child(split->GetSegment(i)).To(), bounds[i][1]) << "segment " << i;
     }
-    EXPECT_EQ(Child(split->GetSegment(0)).To(), Child(split->GetSegment(1)).From()) << "no gap between segments";
+    EXPECT_EQ(Child(split->GetSegment(0)).To(), Child(split->GetSegment(1)).From())
+        << "no gap between segments";
 }
 
 TEST(LoadingProgress, SequentialChildrenMapTheirClampedProgressIntoTheirRange) {
@@ -49,7 +50,8 @@ TEST(LoadingProgress, ParallelSplitsReportThePlainMeanOfTheirChildren) {
     EXPECT_FLOAT_EQ(Child(split->GetSegment(1)).From(), 0.0f);
     split->GetSegment(1)->SetProgress(0.0f);
     split->GetSegment(0)->SetProgress(1.0f);
-    EXPECT_EQ(root.progress, (std::vector<float>{0.0f, 0.5f})) << "not 0.75: the weights do not enter the mean";
+    EXPECT_EQ(root.progress, (std::vector<float>{0.0f, 0.5f}))
+        << "not 0.75: the weights do not enter the mean";
 }
 
 TEST(LoadingProgress, AnimationsAreMappedAndKeepTheirToken) {
@@ -86,7 +88,8 @@ TEST(LoadingProgress, WeightsWithoutAPositiveSumAreRefused) {
     RecordingProgress root;
     const std::vector<std::vector<int>> bad = {{}, {0}, {0, 0}, {1, -1}, {-3, 2}};
     for (const auto& weights : bad) {
-        EXPECT_THROW(root.SplitSequential(weights), Engine::ArgumentException) << weights.size() << " weights";
+        EXPECT_THROW(root.SplitSequential(weights), Engine::ArgumentException)
+            << weights.size() << " weights";
         EXPECT_THROW(root.SplitParallel(weights), Engine::ArgumentException) << weights.size() << " weights";
     }
     EXPECT_TRUE(root.progress.empty());

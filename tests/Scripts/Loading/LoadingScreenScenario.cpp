@@ -21,7 +21,8 @@ void LoadingScreenScenario::SetUp() {
     Game::Loading::RegisterLoadingTypes();
     database = std::make_shared<Engine::AssetDatabase>(std::string(KELMORA_SOURCE_DIR) + "/assets");
     Engine::AssetDatabase::SetMain(database);
-    settings = database->Load<Game::Loading::LoadingScreenSettings>("Settings/LoadingScreenSettings.asset.json");
+    settings =
+        database->Load<Game::Loading::LoadingScreenSettings>("Settings/LoadingScreenSettings.asset.json");
     Engine::SceneManager::CreateScene("First");
     auto screen = database->Load<Engine::ObjectTemplate>("UI/Loading/LoadingScreen.prefab.json");
     Engine::GameObject* root = Engine::Instantiate(screen, nullptr, [this](Engine::GameObject& clone) {

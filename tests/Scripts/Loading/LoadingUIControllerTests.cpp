@@ -69,7 +69,8 @@ TEST_F(LoadingUIControllerTest, LoadingSegmentsSplitAtTheAnimatedProgress) {
     auto segments = controller->GetLoadingSegments();
     const float to[] = {0.7575758f, 0.8787879f, 1.0f};
     for (int i = 0; i < 3; ++i)
-        EXPECT_FLOAT_EQ(dynamic_cast<ILoadingProgress::FromToLoadingProgress&>(*segments->GetSegment(i)).To(), to[i]);
+        EXPECT_FLOAT_EQ(dynamic_cast<ILoadingProgress::FromToLoadingProgress&>(*segments->GetSegment(i)).To(),
+                        to[i]);
     LoadingProgressDisposableGuard guard = controller->ShowLoadingScreen();
     segments->GetSegment(1)->SetProgress(0.5f);
     EXPECT_FLOAT_EQ(Bar(), 0.8181818f) << "75 / 99 + 6 / 99";

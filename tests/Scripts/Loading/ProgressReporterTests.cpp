@@ -37,8 +37,8 @@ TEST(ProgressReporter, DisposingTheReporterStopsItsLoop) {
     Engine::EngineRuntime runtime;
     auto sink = std::make_shared<RecordingProgress>();
     auto operation = std::make_shared<Engine::Content::ContentOperation>("Fake");
-    auto reporter =
-        std::make_shared<AsyncOperationHandleProgressReporter>(Engine::Content::ContentHandle(operation), sink);
+    auto reporter = std::make_shared<AsyncOperationHandleProgressReporter>(
+        Engine::Content::ContentHandle(operation), sink);
     ProgressReporter::Reporter running = reporter->Report();
     ASSERT_TRUE(running.IsRunning());
     runtime.RunFrames(2, 0.1);
@@ -60,7 +60,8 @@ TEST(ProgressReporter, AnInvalidHandleOrAMissingSinkReportsNothing) {
     released->Release();
     auto invalid = std::make_shared<AsyncOperationHandleProgressReporter>(handle, sink);
     ProgressReporter::Reporter first = invalid->Report();
-    auto unsunk = std::make_shared<AsyncOperationProgressReporter>(std::make_shared<Engine::AsyncOperation>(), nullptr);
+    auto unsunk =
+        std::make_shared<AsyncOperationProgressReporter>(std::make_shared<Engine::AsyncOperation>(), nullptr);
     ProgressReporter::Reporter second = unsunk->Report();
     EXPECT_FALSE(second.IsRunning());
     runtime.RunFrames(2, 0.1);

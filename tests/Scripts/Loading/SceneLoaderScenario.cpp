@@ -19,7 +19,8 @@ void SceneLoaderScenario::SetUp() {
     content.Write(Engine::Content::ContentPacker::ManifestPath, R"({"catalogId": "LoaderContent", "bundles": [
         {"name": "menu", "dependencies": [], "assets": [{"key": "Menu", "path": "Levels/Menu.scene.json"}]},
         {"name": "arena", "dependencies": [], "assets": [{"key": "Arena", "path": "Levels/Arena.scene.json"}]}]})");
-    Engine::Content::ContentPacker::Write(content.Path(), Engine::Content::ContentPacker::Pack(content.Path()));
+    Engine::Content::ContentPacker::Write(content.Path(),
+                                          Engine::Content::ContentPacker::Pack(content.Path()));
     Engine::Content::ContentSystem::Configure(Engine::Content::ContentOptions::Defaults(content.Path()));
     contentAssets = std::make_shared<Engine::AssetDatabase>(content.Path());
     loader = MakeLoader();
@@ -30,15 +31,18 @@ void SceneLoaderScenario::TearDown() {
     LoadingScreenScenario::TearDown();
 }
 
-std::shared_ptr<Game::Gameplay::GameplaySettings> SceneLoaderScenario::Settings(const std::string& gameplayKey) {
+std::shared_ptr<Game::Gameplay::GameplaySettings>
+SceneLoaderScenario::Settings(const std::string& gameplayKey) {
     const std::string file = "Settings/" + gameplayKey + ".asset.json";
-    content.Write(file, R"({"type": "Game.Gameplay.GameplaySettings", "fields": {"gameplayScene": {"guid": ")" +
-                            gameplayKey + R"("}, "mainMenuScene": {"guid": "Menu"}}})");
+    content.Write(file,
+                  R"({"type": "Game.Gameplay.GameplaySettings", "fields": {"gameplayScene": {"guid": ")" +
+                      gameplayKey + R"("}, "mainMenuScene": {"guid": "Menu"}}})");
     return contentAssets->Load<Game::Gameplay::GameplaySettings>(file);
 }
 
 std::shared_ptr<Game::Loading::SceneLoader> SceneLoaderScenario::MakeLoader(const std::string& gameplayKey) {
-    return std::make_shared<Game::Loading::SceneLoader>(controller, Settings(gameplayKey), location, session.Token());
+    return std::make_shared<Game::Loading::SceneLoader>(controller, Settings(gameplayKey), location,
+                                                        session.Token());
 }
 
 void SceneLoaderScenario::Frame() {
@@ -53,7 +57,8 @@ bool SceneLoaderScenario::Settle(const Engine::TaskHandle<void>& task) {
 int SceneLoaderScenario::Loaded(const std::string& name) {
     int count = 0;
     for (int i = 0; i < Engine::SceneManager::sceneCount(); ++i)
-        if (Engine::SceneManager::GetSceneAt(i).name() == name && Engine::SceneManager::GetSceneAt(i).isLoaded())
+        if (Engine::SceneManager::GetSceneAt(i).name() == name &&
+            Engine::SceneManager::GetSceneAt(i).isLoaded())
             ++count;
     return count;
 }

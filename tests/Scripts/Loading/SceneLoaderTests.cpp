@@ -24,7 +24,8 @@ protected:
     }
     int Unloads() const {
         auto found = Engine::Content::ContentSystem::Counters().operationsStarted.find("UnloadScene");
-        return found == Engine::Content::ContentSystem::Counters().operationsStarted.end() ? 0 : found->second;
+        return found == Engine::Content::ContentSystem::Counters().operationsStarted.end() ? 0
+                                                                                           : found->second;
     }
 };
 

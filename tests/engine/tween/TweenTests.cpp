@@ -50,7 +50,8 @@ TEST_F(TweenTest, KillByIdStopsThoseTweensWhereTheyAreAndLeavesOthersRunning) {
     std::vector<float> other;
     std::shared_ptr<Tween> tagged = Record(0.0f, 1.0f, 1.0f);
     tagged->SetId(7);
-    std::shared_ptr<Tween> untagged = Tweens::To([&](float value) { other.push_back(value); }, 0.0f, 1.0f, 1.0f);
+    std::shared_ptr<Tween> untagged =
+        Tweens::To([&](float value) { other.push_back(value); }, 0.0f, 1.0f, 1.0f);
     Frames(3);
     EXPECT_EQ(Tweens::RunningCount(7), 1);
     EXPECT_EQ(Tweens::Kill(7), 1);

@@ -20,9 +20,8 @@ TEST(FloatEqualityComparer, EqualWithinTheAbsoluteToleranceOfOneHundredThousandt
     const FloatEqualityComparer comparer;
     const float nan = std::numeric_limits<float>::quiet_NaN();
     const ComparerCase cases[] = {
-        {0.0f, 0.0f, true},          {0.0f, 0.000009f, true}, {0.0f, -0.000009f, true},
-        {0.0f, 0.00002f, false},     {1000.0f, 1000.0f, true}, {1.0f, 1.0001f, false},
-        {nan, nan, false},           {nan, 0.0f, false},
+        {0.0f, 0.0f, true},       {0.0f, 0.000009f, true}, {0.0f, -0.000009f, true}, {0.0f, 0.00002f, false},
+        {1000.0f, 1000.0f, true}, {1.0f, 1.0001f, false},  {nan, nan, false},        {nan, 0.0f, false},
     };
     for (const ComparerCase& c : cases) {
         EXPECT_EQ(comparer.Equals(c.x, c.y), c.equal) << c.x << " vs " << c.y;
