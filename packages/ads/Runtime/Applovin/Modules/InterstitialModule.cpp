@@ -1,0 +1,93 @@
+#include "packages/ads/Runtime/Applovin/Modules/InterstitialModule.h"
+
+#include "engine/core/Exceptions.h"
+#include "engine/sdk/AdMediationSdk.h"
+#include "packages/ads/Runtime/Applovin/Modules/ModuleAwaits.h"
+#include "packages/ads/Runtime/Applovin/Modules/ModuleLoaderData.h"
+
+#include <utility>
+
+namespace Kelmora::Ads::Applovin::Modules {
+
+using Engine::Sdk::AdMediationAdInfo;
+using Engine::Sdk::AdMediationErrorInfo;
+using Engine::Sdk::AdMediationSdk;
+using Result::ApplovinAdsResult;
+
+InterstitialModule::InterstitialModule(std::shared_ptr<Logger::IClientLogger> logger) : logger(std::move(logger)) {
+    if (!this->logger)
+        throw Engine::ArgumentNullException("logger");
+}
+
+void InterstitialModule::InitializeInternal() {
+    auto& events = AdMediationSdk::Current().InterstitialEvents;
+    handlers.push_back(events.OnAdLoaded.Subscribe([this](const std::string&, AdMediationAdInfo info) {
+        isLoaded = true;
+        loadingTask.TrySetResult(ApplovinAdsResult(AdsStatus::Complete, std::move(info), std::nullopt));
+    }));
+    handlers.push_back(events.OnAdLoadFailed.Subscribe([this](const std::string&, AdMediationErrorInfo error) {
+        loadingTask.TrySetResult(ApplovinAdsResult(AdsStatus::FailedToLoad, std::nullopt, std::move(error)));
+    }));
+    handlers.push_back(events.OnAdDisplayed.Subscribe([](const std::string&, AdMediationAdInfo) {}));
+    handlers.push_back(events.OnAdDisplayFailed.Subscribe(
+        [this](const std::string&, AdMediationErrorInfo error, AdMediationAdInfo info) {
+            displayTask.TrySetResult(ApplovinAdsResult(AdsStatus::FailedToDisplay, std::move(info), std::move(error)));
+        }));
+    handlers.push_back(events.OnAdHidden.Subscribe([this](const std::string&, AdMediationAdInfo info) {
+        displayTask.TrySetResult(ApplovinAdsResult(AdsStatus::Complete, std::move(info), std::nullopt));
+    }));
+    handlers.push_back(events.OnAdClicked.Subscribe([](const std::string&, AdMediationAdInfo) {}));
+
+    adLoader = std::make_unique<AdModuleLoader>(
+        logger,
+        LoaderDataFor(SelfAs<InterstitialModule>(), "InterstitialModule", "LoadInterstitial",
+                      &InterstitialModule::LoadInterstitial, baseToken, timeToRetryLoading),
+        baseToken);
+    adLoader->Load();
+}
+
+bool InterstitialModule::IsLoaded() {
+    return isLoaded && AdMediationSdk::Current().IsInterstitialReady(adUnitId);
+}
+
+Engine::Task<ApplovinAdsResult> InterstitialModule::LoadInterstitial(Engine::CancellationToken token) {
+    return Load(SelfAs<InterstitialModule>(), std::move(token));
+}
+
+Engine::Task<ApplovinAdsResult> InterstitialModule::ShowInterstitial(Engine::CancellationToken token) {
+    return Show(SelfAs<InterstitialModule>(), std::move(token));
+}
+
+void InterstitialModule::Dispose() {
+    DetachHandlers();
+}
+
+Engine::Task<ApplovinAdsResult> InterstitialModule::Load(std::shared_ptr<InterstitialModule> self,
+                                                         Engine::CancellationToken token) {
+    self->loadingTask = Engine::CompletionSource<ApplovinAdsResult>();
+    AdMediationSdk::Current().LoadInterstitial(self->adUnitId);
+    ApplovinAdsResult result = co_await AwaitUnlessCancelled(
+        self->loadingTask, token, ApplovinAdsResult(AdsStatus::AdsIsNotLoaded, std::nullopt, std::nullopt));
+    co_return result;
+}
+
+Engine::Task<ApplovinAdsResult> InterstitialModule::Show(std::shared_ptr<InterstitialModule> self,
+                                                         Engine::CancellationToken token) {
+    const ApplovinAdsResult notLoaded(AdsStatus::AdsIsNotLoaded, std::nullopt, std::nullopt);
+    if (!self->IsLoaded())
+        co_return notLoaded;
+    self->isLoaded = false;
+    self->displayTask = Engine::CompletionSource<ApplovinAdsResult>();
+    AdMediationSdk::Current().ShowInterstitial(self->adUnitId);
+    self->reloadableTokenSource.CancelAndReload(std::vector<Engine::CancellationToken>{token});
+
+    AdModuleLoader* loader = self->adLoader.get();
+    std::function<void()> restartLoader = [loader] { loader->Load(); };
+    ApplovinAdsResult result = co_await AwaitDisplay(
+        self->displayTask, self->reloadableTokenSource.Token(),
+        ApplovinAdsResult(AdsStatus::Cancelled, std::nullopt, std::nullopt),
+        ApplovinAdsResult(AdsStatus::Timeout, std::nullopt, std::nullopt), self->timeout, std::move(restartLoader));
+    co_return result;
+}
+
+} // namespace Kelmora::Ads::Applovin::Modules
