@@ -36,31 +36,36 @@ Engine::Task<void> ApplovinAdsService::Start(std::shared_ptr<ApplovinAdsService>
         co_return;
 
     AdMediationSdk& sdk = AdMediationSdk::Current();
-    Engine::CompletionSource<> initialized;
-    Engine::EventSubscription onInitialized =
-        sdk.OnSdkInitialized.Subscribe([initialized](Engine::Sdk::AdMediationSdkConfiguration) mutable {
-            initialized.TrySetResult();
-        });
+    InitializedWait initialized = WaitForInitialized(sdk, token);
     sdk.InitializeSdk();
     sdk.SetUserId(config->UserId());
     sdk.SetHasUserConsent(true);
     sdk.SetVerboseLogging(config->IsVerboseLoggingActing());
 
-    Engine::CancellationTokenRegistration abandon =
-        token.Register([initialized]() mutable { initialized.TrySetCanceled(); });
     std::exception_ptr abandoned;
     try {
-        co_await initialized.Task();
+        co_await std::move(initialized.task);
     } catch (const Engine::OperationCanceledException&) {
         abandoned = std::current_exception();
     }
-    abandon.Dispose();
-    onInitialized.Dispose();
+    initialized.registration.Dispose();
+    initialized.subscription.Dispose();
     if (abandoned)
         throw Engine::Exception("ApplovinAdsService: could not initialize", abandoned);
 
     self->InitializeModules(token);
     self->isInitialized = true;
+}
+
+ApplovinAdsService::InitializedWait ApplovinAdsService::WaitForInitialized(AdMediationSdk& sdk,
+                                                                          Engine::CancellationToken token) {
+    Engine::CompletionSource<> initialized;
+    InitializedWait wait;
+    wait.task = initialized.Task();
+    wait.subscription = sdk.OnSdkInitialized.Subscribe(
+        [initialized](Engine::Sdk::AdMediationSdkConfiguration) mutable { initialized.TrySetResult(); });
+    wait.registration = token.Register([initialized]() mutable { initialized.TrySetCanceled(); });
+    return wait;
 }
 
 void ApplovinAdsService::InitializeModules(Engine::CancellationToken token) {

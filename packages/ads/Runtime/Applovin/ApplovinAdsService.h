@@ -1,6 +1,9 @@
 #pragma once
 
+#include "engine/core/CancellationTokenRegistration.h"
+#include "engine/core/EventSubscription.h"
 #include "engine/core/IDisposable.h"
+#include "engine/sdk/AdMediationSdk.h"
 #include "engine/core/TypeName.h"
 #include "engine/di/Inject.h"
 #include "engine/di/Interfaces.h"
@@ -61,6 +64,14 @@ private:
                                                     Engine::CancellationToken token);
     static Engine::Task<std::pair<AdsResult, bool>> PlayRewarded(std::shared_ptr<ApplovinAdsService> self,
                                                                  Engine::CancellationToken token);
+    // The SDK's initialised event as a task, cut short (cancelled) when `token` ends. The handler and the
+    // registration hold the completion source; the waiting frame holds only the task.
+    struct InitializedWait {
+        Engine::Task<void> task;
+        Engine::EventSubscription subscription;
+        Engine::CancellationTokenRegistration registration;
+    };
+    static InitializedWait WaitForInitialized(Engine::Sdk::AdMediationSdk& sdk, Engine::CancellationToken token);
     void InitializeModules(Engine::CancellationToken token);
     // A task that is done: the banner switch does its work in the call.
     static Engine::Task<void> Switched();

@@ -15,6 +15,7 @@ using Engine::Sdk::AdMediationAdInfo;
 using Engine::Sdk::AdMediationErrorInfo;
 using Engine::Sdk::AdMediationSdk;
 using Result::ApplovinAdsResult;
+using Result::StatusOnly;
 
 namespace {
 
@@ -63,16 +64,24 @@ void BannerModule::Dispose() {
     DetachHandlers();
 }
 
-Engine::Task<void> BannerModule::RefreshLoop(std::shared_ptr<BannerModule> self, Engine::CancellationToken token) {
+Engine::Task<void> BannerModule::RefreshLoop(std::weak_ptr<BannerModule> weak, Engine::CancellationToken token) {
     while (true) {
+        std::shared_ptr<BannerModule> self = weak.lock();
+        if (!self)
+            co_return;
         self->loadingTask = Engine::CompletionSource<ApplovinAdsResult>();
+        Engine::Task<ApplovinAdsResult> loading = self->loadingTask.Task();
         self->SetBanner();
-        const ApplovinAdsResult result = co_await AwaitUnlessCancelled(
-            self->loadingTask, token, ApplovinAdsResult(AdsStatus::Cancelled, std::nullopt, std::nullopt));
+        const int retry = self->timeToRetryLoading;
+        self.reset();
+        std::function<void()> onCancel = [weak] {
+            if (auto module = weak.lock())
+                module->loadingTask.TrySetResult(StatusOnly(AdsStatus::Cancelled));
+        };
+        const ApplovinAdsResult result = co_await AwaitUnlessCancelled(std::move(loading), token, std::move(onCancel));
         if (result.status == AdsStatus::Complete)
             co_return;
-        co_await Engine::Delay(self->timeToRetryLoading, Engine::DelayType::DeltaTime,
-                               Engine::PlayerLoopTiming::Update, token);
+        co_await Engine::Delay(retry, Engine::DelayType::DeltaTime, Engine::PlayerLoopTiming::Update, token);
     }
 }
 

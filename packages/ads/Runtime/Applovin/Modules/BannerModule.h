@@ -29,7 +29,7 @@ protected:
     void InitializeInternal() override;
 
 private:
-    static Engine::Task<void> RefreshLoop(std::shared_ptr<BannerModule> self, Engine::CancellationToken token);
+    static Engine::Task<void> RefreshLoop(std::weak_ptr<BannerModule> weak, Engine::CancellationToken token);
 
     Engine::CompletionSource<Result::ApplovinAdsResult> loadingTask;
     Common::ReloadableCancellationTokenSource refreshTokenSource{false};

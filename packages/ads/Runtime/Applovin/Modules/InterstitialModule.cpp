@@ -4,6 +4,7 @@
 #include "engine/sdk/AdMediationSdk.h"
 #include "packages/ads/Runtime/Applovin/Modules/ModuleAwaits.h"
 #include "packages/ads/Runtime/Applovin/Modules/ModuleLoaderData.h"
+#include "packages/ads/Runtime/Applovin/Result/ApplovinAdsResult.h"
 
 #include <utility>
 
@@ -13,6 +14,7 @@ using Engine::Sdk::AdMediationAdInfo;
 using Engine::Sdk::AdMediationErrorInfo;
 using Engine::Sdk::AdMediationSdk;
 using Result::ApplovinAdsResult;
+using Result::StatusOnly;
 
 InterstitialModule::InterstitialModule(std::shared_ptr<Logger::IClientLogger> logger) : logger(std::move(logger)) {
     if (!this->logger)
@@ -65,29 +67,45 @@ void InterstitialModule::Dispose() {
 Engine::Task<ApplovinAdsResult> InterstitialModule::Load(std::shared_ptr<InterstitialModule> self,
                                                          Engine::CancellationToken token) {
     self->loadingTask = Engine::CompletionSource<ApplovinAdsResult>();
+    Engine::Task<ApplovinAdsResult> loading = self->loadingTask.Task();
     AdMediationSdk::Current().LoadInterstitial(self->adUnitId);
-    ApplovinAdsResult result = co_await AwaitUnlessCancelled(
-        self->loadingTask, token, ApplovinAdsResult(AdsStatus::AdsIsNotLoaded, std::nullopt, std::nullopt));
+    std::function<void()> onCancel = [weak = std::weak_ptr<InterstitialModule>(self)] {
+        if (auto module = weak.lock())
+            module->loadingTask.TrySetResult(StatusOnly(AdsStatus::AdsIsNotLoaded));
+    };
+    self.reset();
+    ApplovinAdsResult result = co_await AwaitUnlessCancelled(std::move(loading), token, std::move(onCancel));
     co_return result;
 }
 
 Engine::Task<ApplovinAdsResult> InterstitialModule::Show(std::shared_ptr<InterstitialModule> self,
                                                          Engine::CancellationToken token) {
-    const ApplovinAdsResult notLoaded(AdsStatus::AdsIsNotLoaded, std::nullopt, std::nullopt);
     if (!self->IsLoaded())
-        co_return notLoaded;
+        co_return StatusOnly(AdsStatus::AdsIsNotLoaded);
     self->isLoaded = false;
     self->displayTask = Engine::CompletionSource<ApplovinAdsResult>();
+    Engine::Task<ApplovinAdsResult> display = self->displayTask.Task();
     AdMediationSdk::Current().ShowInterstitial(self->adUnitId);
     self->reloadableTokenSource.CancelAndReload(std::vector<Engine::CancellationToken>{token});
 
-    AdModuleLoader* loader = self->adLoader.get();
-    std::function<void()> restartLoader = [loader] { loader->Load(); };
-    ApplovinAdsResult result = co_await AwaitDisplay(
-        self->displayTask, self->reloadableTokenSource.Token(),
-        ApplovinAdsResult(AdsStatus::Cancelled, std::nullopt, std::nullopt),
-        ApplovinAdsResult(AdsStatus::Timeout, std::nullopt, std::nullopt), self->timeout, std::move(restartLoader));
+    const std::weak_ptr<InterstitialModule> weak = self;
+    std::function<void()> onCancel = [weak] { CompleteDisplay(weak, AdsStatus::Cancelled); };
+    std::function<void()> onTimeout = [weak] { CompleteDisplay(weak, AdsStatus::Timeout); };
+    std::function<void()> restartLoader = [weak] {
+        if (auto module = weak.lock())
+            module->adLoader->Load();
+    };
+    const Engine::CancellationToken showToken = self->reloadableTokenSource.Token();
+    const int timeout = self->timeout;
+    self.reset();
+    ApplovinAdsResult result = co_await AwaitDisplay(std::move(display), showToken, std::move(onCancel),
+                                                     std::move(onTimeout), timeout, std::move(restartLoader));
     co_return result;
+}
+
+void InterstitialModule::CompleteDisplay(const std::weak_ptr<InterstitialModule>& weak, AdsStatus status) {
+    if (auto module = weak.lock())
+        module->displayTask.TrySetResult(StatusOnly(status));
 }
 
 } // namespace Kelmora::Ads::Applovin::Modules

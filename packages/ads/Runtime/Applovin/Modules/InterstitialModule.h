@@ -37,6 +37,7 @@ private:
                                                         Engine::CancellationToken token);
     static Engine::Task<Result::ApplovinAdsResult> Show(std::shared_ptr<InterstitialModule> self,
                                                         Engine::CancellationToken token);
+    static void CompleteDisplay(const std::weak_ptr<InterstitialModule>& weak, AdsStatus status);
 
     Common::ReloadableCancellationTokenSource reloadableTokenSource;
     std::shared_ptr<Logger::IClientLogger> logger;

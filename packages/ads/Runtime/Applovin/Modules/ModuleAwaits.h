@@ -1,11 +1,12 @@
 #pragma once
 
-// Waits the ad modules share: an SDK completion that the token can cut short, and a full-screen display
-// with a time limit in scaled game time.
+// Waits the ad modules share. The waits hold only the tasks they await, never the completion sources
+// behind them: those stay with the module (and the SDK handlers that complete them), so a module that
+// goes away releases its sources and nothing is left waiting on them.
 
 #include "engine/core/CancellationToken.h"
+#include "engine/core/CancellationTokenRegistration.h"
 #include "engine/core/CancellationTokenSource.h"
-#include "engine/tasks/CompletionSource.h"
 #include "engine/tasks/Task.h"
 #include "engine/tasks/Waits.h"
 
@@ -14,34 +15,31 @@
 
 namespace Kelmora::Ads::Applovin::Modules {
 
-// Awaits `source`; when `token` ends first, `source` completes with `onCancel` (inside the cancel).
+// Awaits `pending`; should `token` end first, `onCancel` runs inside the cancel (it completes the source).
 template <class T>
-Engine::Task<T> AwaitUnlessCancelled(Engine::CompletionSource<T> source, Engine::CancellationToken token, T onCancel) {
-    Engine::CancellationTokenRegistration registration =
-        token.Register([source, onCancel]() mutable { source.TrySetResult(onCancel); });
-    T result = co_await source.Task();
+Engine::Task<T> AwaitUnlessCancelled(Engine::Task<T> pending, Engine::CancellationToken token,
+                                     std::function<void()> onCancel) {
+    Engine::CancellationTokenRegistration registration = token.Register(std::move(onCancel));
+    T result = co_await std::move(pending);
     co_return result;
 }
 
-// Completes `display` with `onTimeout` once `timeoutMs` of scaled game time have passed in frame updates.
-template <class T>
-Engine::Task<void> CompleteAfter(Engine::CompletionSource<T> display, T onTimeout, int timeoutMs,
-                                 Engine::CancellationToken token) {
-    co_await Engine::Delay(timeoutMs, Engine::DelayType::DeltaTime, Engine::PlayerLoopTiming::Update, token);
-    display.TrySetResult(onTimeout);
+// Runs `action` once `milliseconds` of scaled game time have passed in frame updates.
+inline Engine::Task<void> RunAfter(int milliseconds, std::function<void()> action, Engine::CancellationToken token) {
+    co_await Engine::Delay(milliseconds, Engine::DelayType::DeltaTime, Engine::PlayerLoopTiming::Update, token);
+    action();
 }
 
-// Awaits a display: `onCancel` when `token` ends, `onTimeout` when `timeoutMs` of game time pass first
-// (the display source then completes with it too, so later SDK events are ignored). `restartLoader` runs
-// as soon as the display has ended, in any way, before the result is given.
+// Awaits a display: `onCancel` runs when `token` ends, `onTimeout` when `timeoutMs` of game time pass
+// first (each completes the display source). `restartLoader` runs as soon as the display has ended, in
+// any way, before the result is given.
 template <class T>
-Engine::Task<T> AwaitDisplay(Engine::CompletionSource<T> display, Engine::CancellationToken token, T onCancel,
-                             T onTimeout, int timeoutMs, std::function<void()> restartLoader) {
-    Engine::CancellationTokenRegistration registration =
-        token.Register([display, onCancel]() mutable { display.TrySetResult(onCancel); });
+Engine::Task<T> AwaitDisplay(Engine::Task<T> display, Engine::CancellationToken token, std::function<void()> onCancel,
+                             std::function<void()> onTimeout, int timeoutMs, std::function<void()> restartLoader) {
+    Engine::CancellationTokenRegistration registration = token.Register(std::move(onCancel));
     Engine::CancellationTokenSource timer;
-    CompleteAfter(display, onTimeout, timeoutMs, timer.Token()).Forget();
-    T result = co_await display.Task();
+    RunAfter(timeoutMs, std::move(onTimeout), timer.Token()).Forget();
+    T result = co_await std::move(display);
     timer.Cancel();
     restartLoader();
     co_return result;

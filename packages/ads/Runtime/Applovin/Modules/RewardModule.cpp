@@ -12,11 +12,12 @@ using Engine::Sdk::AdMediationErrorInfo;
 using Engine::Sdk::AdMediationReward;
 using Engine::Sdk::AdMediationSdk;
 using Result::ApplovinAdsResult;
+using Result::StatusOnly;
 
 namespace {
 
 RewardModule::ShowResult Unrewarded(AdsStatus status) {
-    return RewardModule::ShowResult(ApplovinAdsResult(status, std::nullopt, std::nullopt), false);
+    return RewardModule::ShowResult(StatusOnly(status), false);
 }
 
 } // namespace
@@ -76,9 +77,14 @@ void RewardModule::Dispose() {
 Engine::Task<ApplovinAdsResult> RewardModule::Load(std::shared_ptr<RewardModule> self,
                                                    Engine::CancellationToken token) {
     self->loadingTask = Engine::CompletionSource<ApplovinAdsResult>();
+    Engine::Task<ApplovinAdsResult> loading = self->loadingTask.Task();
     AdMediationSdk::Current().LoadRewardedAd(self->adUnitId);
-    ApplovinAdsResult result = co_await AwaitUnlessCancelled(
-        self->loadingTask, token, ApplovinAdsResult(AdsStatus::AdsIsNotLoaded, std::nullopt, std::nullopt));
+    std::function<void()> onCancel = [weak = std::weak_ptr<RewardModule>(self)] {
+        if (auto module = weak.lock())
+            module->loadingTask.TrySetResult(StatusOnly(AdsStatus::AdsIsNotLoaded));
+    };
+    self.reset();
+    ApplovinAdsResult result = co_await AwaitUnlessCancelled(std::move(loading), token, std::move(onCancel));
     co_return result;
 }
 
@@ -89,15 +95,28 @@ Engine::Task<RewardModule::ShowResult> RewardModule::Show(std::shared_ptr<Reward
     self->isLoaded = false;
     self->isRewardGranted = false;
     self->rewardTask = Engine::CompletionSource<ShowResult>();
+    Engine::Task<ShowResult> display = self->rewardTask.Task();
     AdMediationSdk::Current().ShowRewardedAd(self->adUnitId);
     self->reloadableTokenSource.CancelAndReload(std::vector<Engine::CancellationToken>{token});
 
-    AdModuleLoader* loader = self->adLoader.get();
-    std::function<void()> restartLoader = [loader] { loader->Load(); };
-    ShowResult result = co_await AwaitDisplay(self->rewardTask, self->reloadableTokenSource.Token(),
-                                              Unrewarded(AdsStatus::Cancelled), Unrewarded(AdsStatus::Timeout),
-                                              self->timeout, std::move(restartLoader));
+    const std::weak_ptr<RewardModule> weak = self;
+    std::function<void()> onCancel = [weak] { CompleteReward(weak, AdsStatus::Cancelled); };
+    std::function<void()> onTimeout = [weak] { CompleteReward(weak, AdsStatus::Timeout); };
+    std::function<void()> restartLoader = [weak] {
+        if (auto module = weak.lock())
+            module->adLoader->Load();
+    };
+    const Engine::CancellationToken showToken = self->reloadableTokenSource.Token();
+    const int timeout = self->timeout;
+    self.reset();
+    ShowResult result = co_await AwaitDisplay(std::move(display), showToken, std::move(onCancel),
+                                              std::move(onTimeout), timeout, std::move(restartLoader));
     co_return result;
+}
+
+void RewardModule::CompleteReward(const std::weak_ptr<RewardModule>& weak, AdsStatus status) {
+    if (auto module = weak.lock())
+        module->rewardTask.TrySetResult(Unrewarded(status));
 }
 
 } // namespace Kelmora::Ads::Applovin::Modules

@@ -36,6 +36,7 @@ private:
     static Engine::Task<Result::ApplovinAdsResult> Load(std::shared_ptr<RewardModule> self,
                                                         Engine::CancellationToken token);
     static Engine::Task<ShowResult> Show(std::shared_ptr<RewardModule> self, Engine::CancellationToken token);
+    static void CompleteReward(const std::weak_ptr<RewardModule>& weak, AdsStatus status);
 
     Common::ReloadableCancellationTokenSource reloadableTokenSource;
     std::shared_ptr<Logger::IClientLogger> logger;

@@ -21,6 +21,11 @@ struct ApplovinAdsResult {
         : status(status), adInfo(std::move(adInfo)), errorInfo(std::move(errorInfo)) {}
 };
 
+// A result with a status and no ad or error information.
+inline ApplovinAdsResult StatusOnly(AdsStatus status) {
+    return ApplovinAdsResult(status, std::nullopt, std::nullopt);
+}
+
 } // namespace Kelmora::Ads::Applovin::Result
 
 ENGINE_TYPE_NAME(Kelmora::Ads::Applovin::Result::ApplovinAdsResult, "Kelmora.Ads.Applovin.Result.ApplovinAdsResult")

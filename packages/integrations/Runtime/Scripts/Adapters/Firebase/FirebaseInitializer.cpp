@@ -13,16 +13,16 @@ namespace Kelmora::Integrations::Adapters::Firebase {
 using Engine::Sdk::AppServicesDependencyStatus;
 
 template <class T>
-Engine::Task<void> FirebaseInitializer::Forward(Engine::Task<T> work, Engine::CompletionSource<T> to) {
+Engine::Task<void> FirebaseInitializer::Forward(Engine::Task<T> work, std::shared_ptr<Engine::CompletionSource<T>> to) {
     std::exception_ptr failure;
     try {
         T outcome = co_await std::move(work);
-        to.TrySetResult(std::move(outcome));
+        to->TrySetResult(std::move(outcome));
     } catch (...) {
         failure = std::current_exception();
     }
     if (failure)
-        to.TrySetException(failure);
+        to->TrySetException(failure);
 }
 
 Engine::Task<bool> FirebaseInitializer::InitializeAsync(Engine::CancellationToken token) {
@@ -34,11 +34,13 @@ Engine::Task<bool> FirebaseInitializer::Initialize(std::shared_ptr<FirebaseIniti
     if (self->isInitialized)
         co_return true;
     if (!self->initializationTask) {
-        self->initializationTask = Engine::CompletionSource<bool>();
-        Forward(Check(self, token), *self->initializationTask).Forget();
+        self->initializationTask = std::make_shared<Engine::CompletionSource<bool>>();
+        Forward(Check(self, token), self->initializationTask).Forget();
     }
-    Engine::CompletionSource<bool> check = *self->initializationTask;
-    const bool ready = co_await check.Task();
+    // Only the task is held while waiting: the source stays with the initialiser and the running check.
+    Engine::Task<bool> check = self->initializationTask->Task();
+    self.reset();
+    const bool ready = co_await std::move(check);
     co_return ready;
 }
 
@@ -58,10 +60,18 @@ Engine::Task<bool> FirebaseInitializer::Check(std::shared_ptr<FirebaseInitialize
 }
 
 Engine::Task<AppServicesDependencyStatus> FirebaseInitializer::CheckDependencies(Engine::CancellationToken token) {
-    Engine::CompletionSource<AppServicesDependencyStatus> status;
+    // The source lives with the forwarding of the SDK's answer; the token's callback reaches it weakly,
+    // so a check whose SDK never answers releases it (and its waiters) instead of waiting forever.
+    auto status = std::make_shared<Engine::CompletionSource<AppServicesDependencyStatus>>();
+    Engine::Task<AppServicesDependencyStatus> answer = status->Task();
     Forward(Engine::Sdk::AppServicesSdk::Current().CheckAndFixDependenciesAsync(), status).Forget();
-    Engine::CancellationTokenRegistration abandon = token.Register([status]() mutable { status.TrySetCanceled(); });
-    const AppServicesDependencyStatus found = co_await status.Task();
+    std::weak_ptr<Engine::CompletionSource<AppServicesDependencyStatus>> weak = status;
+    status.reset();
+    Engine::CancellationTokenRegistration abandon = token.Register([weak] {
+        if (auto pending = weak.lock())
+            pending->TrySetCanceled();
+    });
+    const AppServicesDependencyStatus found = co_await std::move(answer);
     co_return found;
 }
 

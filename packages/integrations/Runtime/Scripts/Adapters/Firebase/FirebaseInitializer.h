@@ -25,10 +25,10 @@ private:
     static Engine::Task<Engine::Sdk::AppServicesDependencyStatus> CheckDependencies(Engine::CancellationToken token);
     // Completes `to` with the outcome of `work`.
     template <class T>
-    static Engine::Task<void> Forward(Engine::Task<T> work, Engine::CompletionSource<T> to);
+    static Engine::Task<void> Forward(Engine::Task<T> work, std::shared_ptr<Engine::CompletionSource<T>> to);
 
     bool isInitialized = false;
-    std::optional<Engine::CompletionSource<bool>> initializationTask;
+    std::shared_ptr<Engine::CompletionSource<bool>> initializationTask;
 };
 
 } // namespace Kelmora::Integrations::Adapters::Firebase
