@@ -39,12 +39,14 @@ Task<AppServicesDependencyStatus> AppServicesSdk::CheckAndFixDependenciesAsync()
         scripted.pop_front();
     }
     CompletionSource<AppServicesDependencyStatus> result;
-    callbacks.Schedule([result, outcome]() mutable {
-        if (outcome.failure)
-            result.TrySetException(outcome.failure);
-        else
-            result.TrySetResult(outcome.status);
-    });
+    callbacks.Schedule(
+        [result, outcome]() mutable {
+            if (outcome.failure)
+                result.TrySetException(outcome.failure);
+            else
+                result.TrySetResult(outcome.status);
+        },
+        [result]() mutable { result.TrySetCanceled(); });
     return result.Task();
 }
 

@@ -38,6 +38,8 @@ public:
     void ScriptDependencyStatus(AppServicesDependencyStatus status);
     void ScriptDependencyFailure(std::exception_ptr failure);
     SdkCallbackQueue& Callbacks() { return callbacks; }
+    // The engine stops: checks still waiting for their answer end as cancelled.
+    void EndOfRuntime() { callbacks.DropAll(); }
 
     int DependencyCheckCount() const { return checkCount; }
     int DefaultAppCreationCount() const { return defaultAppCreations; }

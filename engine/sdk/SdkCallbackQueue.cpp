@@ -18,8 +18,22 @@ void SdkCallbackQueue::SetDelayFrames(int frames) {
     delayFrames = frames;
 }
 
-void SdkCallbackQueue::Schedule(std::function<void()> callback) {
-    pending.push_back(Pending{Time::frameCount() + delayFrames, std::move(callback)});
+void SdkCallbackQueue::Schedule(std::function<void()> callback, std::function<void()> onDropped) {
+    pending.push_back(Pending{Time::frameCount() + delayFrames, std::move(callback), std::move(onDropped)});
+}
+
+void SdkCallbackQueue::DropAll() {
+    std::vector<Pending> dropped = std::move(pending);
+    pending.clear();
+    for (Pending& entry : dropped) {
+        if (!entry.onDropped)
+            continue;
+        try {
+            entry.onDropped();
+        } catch (...) {
+            Debug::LogException(std::current_exception());
+        }
+    }
 }
 
 void SdkCallbackQueue::RunDue() {

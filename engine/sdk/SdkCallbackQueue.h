@@ -22,13 +22,17 @@ public:
     void SetDelayFrames(int frames);
     int DelayFrames() const { return delayFrames; }
 
-    void Schedule(std::function<void()> callback);
+    // `onDropped` runs instead of `callback` when the queue is dropped before the callback's frame came.
+    void Schedule(std::function<void()> callback, std::function<void()> onDropped = {});
     std::size_t PendingCount() const { return pending.size(); }
+    // Drops every pending callback, running their onDropped in scheduling order.
+    void DropAll();
 
 private:
     struct Pending {
         int dueFrame;
         std::function<void()> callback;
+        std::function<void()> onDropped;
     };
     void RunDue();
 

@@ -10,6 +10,8 @@ namespace Engine::Sdk {
 // The one instance of a stand-in for the running engine. Like a native SDK it outlives application
 // reloads (scenes and containers come and go, its state stays); it is dropped when the runtime ends,
 // so every test starts from a fresh SDK. Throws InvalidOperationException without a running engine.
+// A stand-in with an EndOfRuntime() member has it called first, while it can still be reached, so it can
+// end the work that waits on it (the frame loop will not run again to end it).
 template <class T>
 T& RuntimeInstance() {
     static std::unique_ptr<T> slot;
@@ -17,7 +19,11 @@ T& RuntimeInstance() {
         if (EngineRuntime::Current() == nullptr)
             throw InvalidOperationException("The SDK stand-ins need a running engine.");
         slot = std::make_unique<T>();
-        EngineRuntime::AtShutdown([] { slot.reset(); });
+        EngineRuntime::AtShutdown([] {
+            if constexpr (requires(T& instance) { instance.EndOfRuntime(); })
+                slot->EndOfRuntime();
+            slot.reset();
+        });
     }
     return *slot;
 }
