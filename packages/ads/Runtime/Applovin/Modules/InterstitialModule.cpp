@@ -2,7 +2,7 @@
 
 #include "engine/core/Exceptions.h"
 #include "engine/sdk/AdMediationSdk.h"
-#include "packages/ads/Runtime/Applovin/Modules/ModuleAwaits.h"
+#include "packages/ads/Runtime/Applovin/Modules/FullScreenModuleSteps.h"
 #include "packages/ads/Runtime/Applovin/Modules/ModuleLoaderData.h"
 #include "packages/ads/Runtime/Applovin/Result/ApplovinAdsResult.h"
 
@@ -64,18 +64,12 @@ void InterstitialModule::Dispose() {
     DetachHandlers();
 }
 
-Engine::Task<ApplovinAdsResult> InterstitialModule::Load(std::shared_ptr<InterstitialModule> self,
-                                                         Engine::CancellationToken token) {
-    self->loadingTask = Engine::CompletionSource<ApplovinAdsResult>();
-    Engine::Task<ApplovinAdsResult> loading = self->loadingTask.Task();
-    AdMediationSdk::Current().LoadInterstitial(self->adUnitId);
-    std::function<void()> onCancel = [weak = std::weak_ptr<InterstitialModule>(self)] {
-        if (auto module = weak.lock())
-            module->loadingTask.TrySetResult(StatusOnly(AdsStatus::AdsIsNotLoaded));
-    };
-    self.reset();
-    ApplovinAdsResult result = co_await AwaitUnlessCancelled(std::move(loading), token, std::move(onCancel));
-    co_return result;
+Engine::Task<ApplovinAdsResult> InterstitialModule::Load(std::shared_ptr<InterstitialModule> self, Engine::CancellationToken token) {
+    return LoadAd(std::move(self), std::move(token));
+}
+
+void InterstitialModule::RequestLoad() {
+    AdMediationSdk::Current().LoadInterstitial(adUnitId);
 }
 
 Engine::Task<ApplovinAdsResult> InterstitialModule::Show(std::shared_ptr<InterstitialModule> self,
@@ -86,24 +80,11 @@ Engine::Task<ApplovinAdsResult> InterstitialModule::Show(std::shared_ptr<Interst
     self->displayTask = Engine::CompletionSource<ApplovinAdsResult>();
     Engine::Task<ApplovinAdsResult> display = self->displayTask.Task();
     AdMediationSdk::Current().ShowInterstitial(self->adUnitId);
-    self->reloadableTokenSource.CancelAndReload(std::vector<Engine::CancellationToken>{token});
-
-    const std::weak_ptr<InterstitialModule> weak = self;
-    std::function<void()> onCancel = [weak] { CompleteDisplay(weak, AdsStatus::Cancelled); };
-    std::function<void()> onTimeout = [weak] { CompleteDisplay(weak, AdsStatus::Timeout); };
-    std::function<void()> restartLoader = [weak] {
-        if (auto module = weak.lock())
-            module->adLoader->Load();
-    };
-    const Engine::CancellationToken showToken = self->reloadableTokenSource.Token();
-    const int timeout = self->timeout;
-    self.reset();
-    ApplovinAdsResult result = co_await AwaitDisplay(std::move(display), showToken, std::move(onCancel),
-                                                     std::move(onTimeout), timeout, std::move(restartLoader));
+    ApplovinAdsResult result = co_await AwaitShow(std::move(self), std::move(display), std::move(token));
     co_return result;
 }
 
-void InterstitialModule::CompleteDisplay(const std::weak_ptr<InterstitialModule>& weak, AdsStatus status) {
+void InterstitialModule::CompleteShow(const std::weak_ptr<InterstitialModule>& weak, AdsStatus status) {
     if (auto module = weak.lock())
         module->displayTask.TrySetResult(StatusOnly(status));
 }

@@ -37,7 +37,14 @@ private:
                                                         Engine::CancellationToken token);
     static Engine::Task<Result::ApplovinAdsResult> Show(std::shared_ptr<InterstitialModule> self,
                                                         Engine::CancellationToken token);
-    static void CompleteDisplay(const std::weak_ptr<InterstitialModule>& weak, AdsStatus status);
+    void RequestLoad();
+    static void CompleteShow(const std::weak_ptr<InterstitialModule>& weak, AdsStatus status);
+
+    template <class Module>
+    friend Engine::Task<Result::ApplovinAdsResult> LoadAd(std::shared_ptr<Module> self, Engine::CancellationToken token);
+    template <class Module, class T>
+    friend Engine::Task<T> AwaitShow(std::shared_ptr<Module> self, Engine::Task<T> display,
+                                     Engine::CancellationToken token);
 
     Common::ReloadableCancellationTokenSource reloadableTokenSource;
     std::shared_ptr<Logger::IClientLogger> logger;

@@ -2,7 +2,7 @@
 
 #include "engine/core/Exceptions.h"
 #include "engine/sdk/AdMediationSdk.h"
-#include "packages/ads/Runtime/Applovin/Modules/ModuleAwaits.h"
+#include "packages/ads/Runtime/Applovin/Modules/FullScreenModuleSteps.h"
 #include "packages/ads/Runtime/Applovin/Modules/ModuleLoaderData.h"
 
 namespace Kelmora::Ads::Applovin::Modules {
@@ -74,18 +74,12 @@ void RewardModule::Dispose() {
     DetachHandlers();
 }
 
-Engine::Task<ApplovinAdsResult> RewardModule::Load(std::shared_ptr<RewardModule> self,
-                                                   Engine::CancellationToken token) {
-    self->loadingTask = Engine::CompletionSource<ApplovinAdsResult>();
-    Engine::Task<ApplovinAdsResult> loading = self->loadingTask.Task();
-    AdMediationSdk::Current().LoadRewardedAd(self->adUnitId);
-    std::function<void()> onCancel = [weak = std::weak_ptr<RewardModule>(self)] {
-        if (auto module = weak.lock())
-            module->loadingTask.TrySetResult(StatusOnly(AdsStatus::AdsIsNotLoaded));
-    };
-    self.reset();
-    ApplovinAdsResult result = co_await AwaitUnlessCancelled(std::move(loading), token, std::move(onCancel));
-    co_return result;
+Engine::Task<ApplovinAdsResult> RewardModule::Load(std::shared_ptr<RewardModule> self, Engine::CancellationToken token) {
+    return LoadAd(std::move(self), std::move(token));
+}
+
+void RewardModule::RequestLoad() {
+    AdMediationSdk::Current().LoadRewardedAd(adUnitId);
 }
 
 Engine::Task<RewardModule::ShowResult> RewardModule::Show(std::shared_ptr<RewardModule> self,
@@ -97,24 +91,11 @@ Engine::Task<RewardModule::ShowResult> RewardModule::Show(std::shared_ptr<Reward
     self->rewardTask = Engine::CompletionSource<ShowResult>();
     Engine::Task<ShowResult> display = self->rewardTask.Task();
     AdMediationSdk::Current().ShowRewardedAd(self->adUnitId);
-    self->reloadableTokenSource.CancelAndReload(std::vector<Engine::CancellationToken>{token});
-
-    const std::weak_ptr<RewardModule> weak = self;
-    std::function<void()> onCancel = [weak] { CompleteReward(weak, AdsStatus::Cancelled); };
-    std::function<void()> onTimeout = [weak] { CompleteReward(weak, AdsStatus::Timeout); };
-    std::function<void()> restartLoader = [weak] {
-        if (auto module = weak.lock())
-            module->adLoader->Load();
-    };
-    const Engine::CancellationToken showToken = self->reloadableTokenSource.Token();
-    const int timeout = self->timeout;
-    self.reset();
-    ShowResult result = co_await AwaitDisplay(std::move(display), showToken, std::move(onCancel),
-                                              std::move(onTimeout), timeout, std::move(restartLoader));
+    ShowResult result = co_await AwaitShow(std::move(self), std::move(display), std::move(token));
     co_return result;
 }
 
-void RewardModule::CompleteReward(const std::weak_ptr<RewardModule>& weak, AdsStatus status) {
+void RewardModule::CompleteShow(const std::weak_ptr<RewardModule>& weak, AdsStatus status) {
     if (auto module = weak.lock())
         module->rewardTask.TrySetResult(Unrewarded(status));
 }

@@ -36,7 +36,14 @@ private:
     static Engine::Task<Result::ApplovinAdsResult> Load(std::shared_ptr<RewardModule> self,
                                                         Engine::CancellationToken token);
     static Engine::Task<ShowResult> Show(std::shared_ptr<RewardModule> self, Engine::CancellationToken token);
-    static void CompleteReward(const std::weak_ptr<RewardModule>& weak, AdsStatus status);
+    void RequestLoad();
+    static void CompleteShow(const std::weak_ptr<RewardModule>& weak, AdsStatus status);
+
+    template <class Module>
+    friend Engine::Task<Result::ApplovinAdsResult> LoadAd(std::shared_ptr<Module> self, Engine::CancellationToken token);
+    template <class Module, class T>
+    friend Engine::Task<T> AwaitShow(std::shared_ptr<Module> self, Engine::Task<T> display,
+                                     Engine::CancellationToken token);
 
     Common::ReloadableCancellationTokenSource reloadableTokenSource;
     std::shared_ptr<Logger::IClientLogger> logger;
