@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 using namespace AdsTests;
 using Kelmora::Ads::AdsStatus;
 
@@ -22,6 +24,10 @@ const GateCase gateCases[] = {
     {"format off", true, true, false, AdsStatus::Disabled},
     {"open", true, true, true, AdsStatus::AdsIsNotLoaded},
 };
+
+void PrintTo(const GateCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class Gate : public AdsTest, public ::testing::WithParamInterface<GateCase> {
 protected:

@@ -1,6 +1,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Exceptions.h"
 #include "engine/core/Format.h"
+#include "engine/di/InjectionException.h"
 #include "engine/sdk/SdkCall.h"
 #include "packages/integrations/Runtime/Scripts/Adapters/AppsFlyer/IAppsFlyer.h"
 #include "packages/integrations/Runtime/Scripts/Adapters/Firebase/IFirebase.h"
@@ -207,6 +208,24 @@ TEST_F(DeviceIntegrations, AnEmptySettingsEntryIsAClearError) {
     } catch (const Engine::InvalidOperationException& error) {
         EXPECT_NE(error.Message().find("index 1"), std::string::npos) << error.Message();
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(DeviceIntegrations, WithoutAttributionSettingsTheIntegrationsCannotBeBuiltOnADevice) {
+    container = Engine::DI::DiContainer::Create();
+    container->Bind<Kelmora::Integrations::IIntegrationDataProvider>()
+        .FromInstance(std::make_shared<FixedDataProvider>("u-1"))
+        .AsSingle();
+    container->Install<Kelmora::Integrations::IntegrationsInstaller>(
+        std::vector<std::shared_ptr<Kelmora::Integrations::IntegrationSettings>>{}, installerToken.Token());
+    runner = std::make_unique<Engine::DI::KernelRunner>(container);
+    runner->Run(); // crash reporting needs no settings
+
+    EXPECT_THROW(Get<IIntegrationsInitializer>(), Engine::DI::InjectionException);
+    Frames(1);
 }
 
 } // namespace
