@@ -3,6 +3,7 @@
 #include "engine/animation/Animator.h"
 
 #include <string>
+#include <type_traits>
 #include <variant>
 
 namespace Game::Animations {

@@ -4,6 +4,8 @@
 
 #include "engine/assets/TypeDescription.h"
 
+#include <iterator>
+
 namespace Game::Gameplay {
 
 void UnitJoinSfxCue::Describe(Engine::TypeDescription<UnitJoinSfxCue>& type) {
@@ -17,28 +19,12 @@ void UnitJoinSfxCue::Describe(Engine::TypeDescription<UnitJoinSfxCue>& type) {
 }
 
 void UnitJoinSfxCue::PlaySfxForUnit(CrowdUnit& unit) {
-    switch (unit.Type()) {
-    case UnitType::Cat:
-        Handle(catCue);
-        break;
-    case UnitType::Corgi:
-        Handle(corgiCue);
-        break;
-    case UnitType::Crab:
-        Handle(crabCue);
-        break;
-    case UnitType::Dolphin:
-        Handle(dolphinCue);
-        break;
-    case UnitType::Pigeon:
-        Handle(pigeonCue);
-        break;
-    case UnitType::Wheel:
-        Handle(wheelCue);
-        break;
-    default:
-        break;
-    }
+    // The base kinds in their enumeration order; the skin variants that follow them have no cue.
+    const std::shared_ptr<Kelmora::AudioModule::Cue::SfxCue>* const byKind[] = {&catCue,     &corgiCue,  &crabCue,
+                                                                               &dolphinCue, &pigeonCue, &wheelCue};
+    const auto kind = static_cast<std::size_t>(unit.Type());
+    if (kind < std::size(byKind))
+        Handle(*byKind[kind]);
 }
 
 } // namespace Game::Gameplay

@@ -6,6 +6,7 @@
 #include "engine/audio/AudioPlayback.h"
 #include "engine/core/Exceptions.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/PlayerLoop.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
@@ -51,9 +52,14 @@ protected:
 };
 
 TEST_F(Music, FirstThemeStartsAFrameLaterAndFadesInAlongTheCurve) {
+    bool startedBeforeThePostLateUpdate = false;
+    Engine::PlayerLoopSystemHandle watch = Engine::PlayerLoop::AddSystem(
+        Engine::PlayerLoopTiming::PreLateUpdate, 1000,
+        [this, &startedBeforeThePostLateUpdate] { startedBeforeThePostLateUpdate |= Player()->TransitionAudioSource() != nullptr; });
     Player()->Play(a, nullptr);
     EXPECT_EQ(Player()->TransitionAudioSource(), nullptr) << "nothing starts before the next frame";
     Run(1);
+    EXPECT_FALSE(startedBeforeThePostLateUpdate);
     Engine::AudioSource* source = Player()->TransitionAudioSource();
     ASSERT_NE(source, nullptr);
     EXPECT_TRUE(source->isPlaying());
@@ -66,6 +72,17 @@ TEST_F(Music, FirstThemeStartsAFrameLaterAndFadesInAlongTheCurve) {
     EXPECT_EQ(Current(), source);
     EXPECT_EQ(Player()->TransitionAudioSource(), nullptr);
     EXPECT_FLOAT_EQ(source->volume(), 0.5f);
+}
+
+TEST_F(Music, ATransitionOfNoDurationSetsTheCurvesStartAndEnds) {
+    assets.Write("Audio/Transitions/Instant.asset.json", R"({"type": "Kelmora.AudioModule.Ambience.CrossfadeTransition",
+        "fields": {"shape": {"keys": [{"time": 0, "value": 0.5, "inTangent": 0.5, "outTangent": 0.5},
+                                      {"time": 1, "value": 1, "inTangent": 0.5, "outTangent": 0.5}]}, "duration": 0}})");
+    Player()->Play(a, database->Load<Kelmora::AudioModule::Ambience::CrossfadeTransition>("Audio/Transitions/Instant.asset.json"));
+    Run(2);
+    ASSERT_NE(Current(), nullptr);
+    EXPECT_EQ(Player()->TransitionAudioSource(), nullptr);
+    EXPECT_FLOAT_EQ(Current()->volume(), 0.25f);
 }
 
 TEST_F(Music, NextClipsTransitionEndsAsTheClipEnds) {

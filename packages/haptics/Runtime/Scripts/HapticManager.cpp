@@ -5,8 +5,7 @@
 namespace Kelmora::Haptics {
 
 void HapticManager::PlayHaptic(HapticPreset preset, float timeScale, float intensity) {
-    // The package's enumeration carries the library's own preset values.
-    Engine::HapticsLibrary::PlayPreset(static_cast<Engine::HapticPresetType>(preset), timeScale, intensity);
+    Engine::HapticsLibrary::PlayPreset(preset, timeScale, intensity);
 }
 
 bool HapticManager::HapticsEnabled() {
