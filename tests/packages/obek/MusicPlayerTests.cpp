@@ -1,5 +1,6 @@
 #include "MusicScene.h"
 
+#include "packages/obek/Runtime/Music/MusicCategoryCue.h"
 #include "packages/obek/Runtime/Music/MusicZone.h"
 #include "packages/obek/Runtime/Music/MusicZoneSwitcher.h"
 
@@ -321,6 +322,20 @@ TEST_F(MusicZones, ASwitcherWakesAZoneThatAwaitsAnExplicitAwake) {
     Engine::Object::Destroy(&ZoneAt("Zone12")->gameObject());
     Run(1);
     EXPECT_EQ(Player()->ZonesOf("Arena").size(), 1u) << "unregistered when destroyed";
+}
+
+TEST_F(MusicZones, ACategoryCueAnswersACategoryOfTheSameName) {
+    assets.Write("Audio/Categories/Copies/Arena.asset.json", R"({"type": "Engine.TextAsset"})");
+    assets.Write("Audio/Categories/Menu.asset.json", R"({"type": "Engine.TextAsset"})");
+    LoadMusicScene(R"({"id": 10, "name": "Cue", "components": [{"type": "Kelmora.AudioModule.Music.MusicCategoryCue",
+        "fields": {"categoryId": "Audio/Categories/Arena.asset.json", "cue": "Audio/Cues/CUE_MUSIC_A.asset.json"}}]})");
+    auto* cue = Engine::GameObject::Find("Cue")->GetComponent<Kelmora::AudioModule::Music::MusicCategoryCue>();
+    cue->Enter(database->Load<Engine::TextAsset>("Audio/Categories/Menu.asset.json"));
+    EXPECT_TRUE(Player()->ThemeStack().empty());
+    cue->Enter(database->Load<Engine::TextAsset>("Audio/Categories/Copies/Arena.asset.json"));
+    ASSERT_EQ(Player()->ThemeStack().size(), 1u);
+    cue->Exit(Arena());
+    EXPECT_TRUE(Player()->ThemeStack().empty());
 }
 
 TEST_F(MusicZones, SwitchingAZoneOffPopsItsCue) {
