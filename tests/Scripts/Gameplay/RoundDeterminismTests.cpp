@@ -95,6 +95,7 @@ RoundRecord PlayScriptedRound() {
     EXPECT_NE(context, nullptr) << "the gameplay scene did not load";
     if (context == nullptr)
         return record;
+    GameplayTests::InitializeFirstSceneAudio(*context->ContainerPointer(), session.Token());
     auto state = context->ContainerPointer()->Resolve<std::shared_ptr<Game::Gameplay::GameStateController>>();
     const std::vector<CrowdLeader*> leaders = state->Leaders();
     std::vector<Engine::EventSubscription> subscriptions;
