@@ -151,7 +151,8 @@ void PhysicsWorld::ResetForShutdown() {
     gridBuilt_ = false;
     changed_ = {};
     freshPairs_ = {};
-    carriedPairs_ = {};
+    reversedPairs_ = {};
+    mergedPairs_ = {};
     attached_ = false;
     inCallbacks_ = false;
     system_.Dispose();
@@ -557,12 +558,8 @@ bool PhysicsWorld::MayMeet(const Proxy& a, const Proxy& b) const {
 void PhysicsWorld::FindPairs() {
     // Two colliders that have not changed since the last search overlap as they did then: their pairs
     // carry over (in order), and only the changed colliders look for partners.
-    carriedPairs_.clear();
     freshPairs_.clear();
-    for (const Pair& pair : pairs_)
-        if (changed_[pair.a] == 0 && changed_[pair.b] == 0)
-            carriedPairs_.push_back(pair);
-    bool inOrder = true;
+    reversedPairs_.clear();
     for (std::size_t index = 0; index < order_.size(); ++index) {
         const std::uint32_t slotA = order_[index];
         if (changed_[slotA] == 0)
@@ -593,10 +590,11 @@ void PhysicsWorld::FindPairs() {
                 const std::uint32_t count = a.trigger ? run.count : run.triggers;
                 for (std::uint32_t e = 0; e < count; ++e) {
                     const CellEntry& b = entries[e];
-                    if (b.id != idA && BoxesMeet(a.lo, a.hi, b.lo, b.hi) &&
+                    if ((b.id > idA || (b.id != idA && changed_[b.slot] == 0)) &&
+                        BoxesMeet(a.lo, a.hi, b.lo, b.hi) &&
                         std::max(a.cellMin[0], b.cellMin[0]) == cell[0] &&
                         std::max(a.cellMin[1], b.cellMin[1]) == cell[1] &&
-                        std::max(a.cellMin[2], b.cellMin[2]) == cell[2] && take(b.id, b.slot))
+                        std::max(a.cellMin[2], b.cellMin[2]) == cell[2])
                         partners_.emplace_back(b.id, b.slot);
                 }
                 if (++cell[2] > a.cellMax[2]) {
@@ -632,18 +630,36 @@ void PhysicsWorld::FindPairs() {
             pair.idB = second.id;
             pair.presenceA = first.presence;
             pair.presenceB = second.presence;
-            inOrder = inOrder && (freshPairs_.empty() || PairBefore(freshPairs_.back(), pair));
-            freshPairs_.push_back(pair);
+            // Changed colliders are visited in creation order and their partners in id order, so the
+            // pairs led by the changed collider come out in order; those led by an older unchanged
+            // partner are sorted apart.
+            (aFirst ? freshPairs_ : reversedPairs_).push_back(pair);
         }
     }
+    const auto before = [](const Pair& l, const Pair& r) {
+        return PairBefore(l, r);
+    };
+    std::sort(reversedPairs_.begin(), reversedPairs_.end(), before);
+    const std::vector<Pair>* found = &freshPairs_;
+    if (!reversedPairs_.empty()) {
+        mergedPairs_.resize(freshPairs_.size() + reversedPairs_.size());
+        std::merge(freshPairs_.begin(), freshPairs_.end(), reversedPairs_.begin(), reversedPairs_.end(),
+                   mergedPairs_.begin(), before);
+        found = &mergedPairs_;
+    }
+    // The carried pairs and the found ones never share a pair: merged in one pass. Each list keeps its
+    // part, so that their buffers, grown once, serve every step.
+    newPairs_.clear();
+    auto next = found->begin();
+    for (const Pair& pair : pairs_) {
+        if (changed_[pair.a] != 0 || changed_[pair.b] != 0)
+            continue;
+        for (; next != found->end() && before(*next, pair); ++next)
+            newPairs_.push_back(*next);
+        newPairs_.push_back(pair);
+    }
+    newPairs_.insert(newPairs_.end(), next, found->end());
     std::fill(changed_.begin(), changed_.end(), std::uint8_t{0});
-    if (!inOrder)
-        std::sort(freshPairs_.begin(), freshPairs_.end(), PairBefore);
-    // The carried pairs and the new ones never share a pair. Each list keeps its part, so that their
-    // buffers, grown once, serve every step.
-    newPairs_.resize(carriedPairs_.size() + freshPairs_.size());
-    std::merge(carriedPairs_.begin(), carriedPairs_.end(), freshPairs_.begin(), freshPairs_.end(),
-               newPairs_.begin(), PairBefore);
 }
 
 bool PhysicsWorld::StillInWorld(std::uint32_t slot, std::uint64_t id, std::uint32_t presence) const {
@@ -664,7 +680,9 @@ void PhysicsWorld::Step() {
     exits_.clear();
     std::size_t i = 0;
     std::size_t j = 0;
-    const auto before = PairBefore;
+    const auto before = [](const Pair& l, const Pair& r) {
+        return PairBefore(l, r);
+    };
     while (i < pairs_.size() || j < newPairs_.size()) {
         if (j == newPairs_.size() || (i < pairs_.size() && before(pairs_[i], newPairs_[j]))) {
             const Pair& old = pairs_[i++];
@@ -737,20 +755,10 @@ int PhysicsWorld::DeliverSide(const Event& event, bool firstSide, bool verify) {
     Collider* other = otherProxy.collider;
     const ObjectHandle otherHandle = otherProxy.handle;
     RefreshReceivers(selfProxy);
-    // Copied: scripts may add and remove colliders, which can move the proxy table and reuse slots. A
-    // few receivers (the usual case) are copied to the stack.
-    const std::size_t receiverCount = selfProxy.receivers.size();
-    std::array<Receiver, 4> few;
-    const Receiver* receivers = few.data();
-    if (receiverCount <= few.size()) {
-        std::copy_n(selfProxy.receivers.begin(), receiverCount, few.begin());
-    } else {
-        receivers_.assign(selfProxy.receivers.begin(), selfProxy.receivers.end());
-        receivers = receivers_.data();
-    }
+    // Copied: scripts may add colliders, which can move the proxy table.
+    receivers_.assign(selfProxy.receivers.begin(), selfProxy.receivers.end());
     int called = 0;
-    for (std::size_t k = 0; k < receiverCount; ++k) {
-        const Receiver& receiver = receivers[k];
+    for (const Receiver& receiver : receivers_) {
         MonoBehaviour* behaviour = receiver.behaviour;
         if (behaviour == nullptr || ObjectRegistry::Resolve(receiver.handle) != behaviour ||
             !behaviour->awakeCalled())

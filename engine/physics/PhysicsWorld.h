@@ -246,7 +246,8 @@ private:
     std::vector<Pair> pairs_;
     std::vector<Pair> newPairs_;
     std::vector<Pair> freshPairs_;
-    std::vector<Pair> carriedPairs_;
+    std::vector<Pair> reversedPairs_;
+    std::vector<Pair> mergedPairs_;
     std::vector<std::pair<std::uint64_t, std::uint32_t>> partners_; // id, slot
     std::vector<Event> events_;
     std::vector<Event> stays_;
