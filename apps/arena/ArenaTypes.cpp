@@ -5,10 +5,13 @@
 #include "apps/arena/InputInstaller.h"
 #include "apps/arena/Spinner.h"
 #include "apps/arena/TapLogger.h"
+#include "apps/arena/TemporaryBackendInstaller.h"
 #include "apps/arena/WindowsInstaller.h"
 #include "engine/assets/TypeRegistry.h"
+#include "packages/backend/Runtime/RegisterBackendTypes.h"
 #include "packages/data-storage/Runtime/DataStorageTypes.h"
 #include "packages/inputsystem/Runtime/Scripts/InputSystemTypes.h"
+#include "packages/network-client/Runtime/RegisterNetworkClientTypes.h"
 #include "packages/obek/Runtime/RegisterObekTypes.h"
 #include "packages/ui/Runtime/WindowsSystem/UiTypes.h"
 
@@ -21,6 +24,9 @@ void RegisterArenaTypes() {
     Kelmora::AudioModule::RegisterObekTypes();
     Engine::TypeRegistry::Register<Spinner, Heartbeat, WindowsInstaller>();
     Engine::TypeRegistry::Register<InputInstaller, TapLogger, Game::Settings::SettingsInstaller>();
+    Kelmora::NetworkClient::RegisterNetworkClientTypes();
+    Kelmora::Backend::RegisterBackendTypes();
+    Engine::TypeRegistry::Register<TemporaryBackendInstaller>();
 }
 
 } // namespace Arena
