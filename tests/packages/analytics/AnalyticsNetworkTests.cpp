@@ -99,9 +99,11 @@ TEST_F(AnalyticsQueueTest, ALostConnectionWaitsTheDelayAndKeepsTheBatchSize) {
     EXPECT_EQ(logger->CountStartingWith(attempt), 1);
     Wait(0.5);
     ASSERT_TRUE(TestSupport::RunFramesUntil(*runtime, [&] { return logger->CountStartingWith(attempt) == 2; }));
-    for (const std::string& line : logger->lines)
-        if (line.rfind(attempt, 0) == 0)
+    for (const std::string& line : logger->lines) {
+        if (line.rfind(attempt, 0) == 0) {
             EXPECT_EQ(Engine::Json::parse(line.substr(line.find('[', attempt.size()))).size(), 8u);
+        }
+    }
     EXPECT_EQ(capture->Count(Engine::LogType::Error), 0);
     EXPECT_TRUE(network->QueueInProgress());
     session.Cancel();
