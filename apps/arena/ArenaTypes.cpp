@@ -10,10 +10,13 @@
 #include "apps/arena/InputInstaller.h"
 #include "apps/arena/Spinner.h"
 #include "apps/arena/TapLogger.h"
+#include "apps/arena/TemporaryBackendInstaller.h"
 #include "apps/arena/WindowsInstaller.h"
 #include "engine/assets/TypeRegistry.h"
+#include "packages/backend/Runtime/RegisterBackendTypes.h"
 #include "packages/data-storage/Runtime/DataStorageTypes.h"
 #include "packages/inputsystem/Runtime/Scripts/InputSystemTypes.h"
+#include "packages/network-client/Runtime/RegisterNetworkClientTypes.h"
 #include "packages/obek/Runtime/RegisterObekTypes.h"
 #include "packages/ui/Runtime/WindowsSystem/UiTypes.h"
 
@@ -28,7 +31,9 @@ void RegisterArenaTypes() {
     Engine::TypeRegistry::Register<InputInstaller, TapLogger, Game::Settings::SettingsInstaller>();
     Game::Gameplay::RegisterGameplayTypes();
     Game::Loading::RegisterLoadingTypes();
-    Engine::TypeRegistry::Register<ArenaAppInstaller, StartupScreenSteps, MainMenuPlaceholder>();
+    Kelmora::NetworkClient::RegisterNetworkClientTypes();
+    Kelmora::Backend::RegisterBackendTypes();
+    Engine::TypeRegistry::Register<ArenaAppInstaller, StartupScreenSteps, MainMenuPlaceholder, TemporaryBackendInstaller>();
 }
 
 } // namespace Arena
