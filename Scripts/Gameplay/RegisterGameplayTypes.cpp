@@ -23,6 +23,11 @@
 #include "Scripts/Gameplay/UI/UnitUI.h"
 #include "Scripts/Gameplay/UnitSkinData.h"
 #include "Scripts/Gameplay/UnitTrigger.h"
+#include "Scripts/Gameplay/CameraOffsetController.h"
+#include "Scripts/Gameplay/MainMenu/MainMenuWindow.h"
+#include "Scripts/Gameplay/MainMenu/SelectionPoint.h"
+#include "Scripts/Gameplay/ZoomController.h"
+#include "Scripts/UI/RegisterUITypes.h"
 
 #include "packages/addressable-assets/Runtime/AssetReferenceScene.h"
 #include "packages/haptics/Runtime/Scripts/HapticCue.h"
@@ -60,6 +65,10 @@ void RegisterGameplayTypes() {
     Boosters::RegisterBoosterTypes();
     BotBehavior::RegisterBotBehaviorTypes();
     RegisterSpawnerTypes();
+    Engine::TypeRegistry::Register<ZoomController, CameraOffsetController, MainMenu::SelectionPoint,
+                                   MainMenu::MainMenuWindow>();
+    MainMenu::MainMenuWindow::RegisterPersistentMethods();
+    Game::UI::RegisterUITypes();
 }
 
 } // namespace Game::Gameplay

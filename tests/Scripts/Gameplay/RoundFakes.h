@@ -6,8 +6,10 @@
 #include "Scripts/Haptics/HapticController.h"
 
 #include "packages/analytics/IAnalyticsService.h"
+#include "packages/gamecamera/Runtime/Scripts/ICameraUtility.h"
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace GameplayTests {
@@ -47,6 +49,26 @@ public:
     void OnStateCommit() override { ++commits; }
 
     int commits = 0;
+};
+
+// Stands in for the world camera where the round's labels need one: every world point shows at its own
+// x and y in front of the camera, or at `screenPoint` once a test sets it.
+class FlatCameraUtility : public Kelmora::GameCamera::ICameraUtility {
+public:
+    Engine::Vector3 ViewportToWorldPoint(const Engine::Vector3& position) const override { return position; }
+    Engine::Vector3 WorldToScreenPoint(const Engine::Vector3& position) const override {
+        return screenPoint ? *screenPoint : Engine::Vector3(position.x, position.y, 1.0f);
+    }
+    Engine::Vector3 WorldToViewportPoint(const Engine::Vector3& position) const override { return position; }
+    Engine::Vector3 ScreenToWorldPoint(const Engine::Vector3& position) const override { return position; }
+    Engine::Ray ScreenPointToRay(const Engine::Vector3& position) const override {
+        return Engine::Ray(position, Engine::Vector3::Forward());
+    }
+    bool IsBoundsVisible(const Engine::Bounds&, const Engine::Vector3&) const override { return true; }
+    bool IsWorldPointOnScreenBounds(const Engine::Vector3&, float) const override { return true; }
+    bool IsScreenPointOnScreenBounds(Engine::Vector2, float) const override { return true; }
+
+    std::optional<Engine::Vector3> screenPoint;
 };
 
 } // namespace GameplayTests
