@@ -36,6 +36,7 @@
 #include "engine/animation/RegisterAnimationTypes.h"
 #include "engine/assets/TypeRegistry.h"
 #include "engine/behavior/RegisterBehaviorTypes.h"
+#include "engine/camera/RegisterCameraTypes.h"
 #include "engine/input/RegisterInputTypes.h"
 #include "engine/navigation/RegisterNavigationTypes.h"
 #include "engine/physics/RegisterPhysicsTypes.h"
@@ -65,6 +66,7 @@ void RegisterGameplayTypes() {
     Boosters::RegisterBoosterTypes();
     BotBehavior::RegisterBotBehaviorTypes();
     RegisterSpawnerTypes();
+    Engine::RegisterCameraTypes();
     Engine::TypeRegistry::Register<ZoomController, CameraOffsetController, MainMenu::SelectionPoint,
                                    MainMenu::MainMenuWindow>();
     MainMenu::MainMenuWindow::RegisterPersistentMethods();

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace GameplayTests {
@@ -27,10 +28,36 @@ public:
     void SendLevelEnd(std::int32_t place, const Game::Gameplay::PlayerStats& stats,
                       Game::Gameplay::GameResult result) override {
         levelEnds.push_back({place, stats, result});
+        order.push_back("Level End");
     }
+
+    // "UI Window Open" / "UI Window Close": which, the window's id and the trigger.
+    struct WindowEvent {
+        std::string name;
+        std::string windowId;
+        Game::Analytics::WindowTrigger trigger = Game::Analytics::WindowTrigger::Auto;
+
+        bool operator==(const WindowEvent&) const = default;
+    };
+
+    void SendWindowOpen(std::string windowId, Game::Analytics::WindowTrigger trigger) override {
+        windowEvents.push_back({"UI Window Open", std::move(windowId), trigger});
+        order.push_back("UI Window Open");
+    }
+    void SendWindowClose(std::string windowId, Game::Analytics::WindowTrigger trigger) override {
+        windowEvents.push_back({"UI Window Close", std::move(windowId), trigger});
+        order.push_back("UI Window Close");
+    }
+    void SendStartButtonClick() override { ++startButtonClicks; }
+    void SendGameSettingsChange() override { ++settingsChanges; }
 
     int levelStarts = 0;
     std::vector<LevelEnd> levelEnds;
+    std::vector<WindowEvent> windowEvents;
+    int startButtonClicks = 0;
+    int settingsChanges = 0;
+    // The names of the level-end and window events, in the order they were sent.
+    std::vector<std::string> order;
 };
 
 // Keeps the feedback actions asked for.
