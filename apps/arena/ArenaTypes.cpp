@@ -1,6 +1,11 @@
 #include "apps/arena/ArenaTypes.h"
 
+#include "Scripts/Gameplay/RegisterGameplayTypes.h"
+#include "Scripts/Loading/RegisterLoadingTypes.h"
 #include "Scripts/Settings/SettingsInstaller.h"
+#include "apps/arena/ArenaAppInstaller.h"
+#include "apps/arena/MainMenuPlaceholder.h"
+#include "apps/arena/StartupScreenSteps.h"
 #include "apps/arena/Heartbeat.h"
 #include "apps/arena/InputInstaller.h"
 #include "apps/arena/Spinner.h"
@@ -21,6 +26,9 @@ void RegisterArenaTypes() {
     Kelmora::AudioModule::RegisterObekTypes();
     Engine::TypeRegistry::Register<Spinner, Heartbeat, WindowsInstaller>();
     Engine::TypeRegistry::Register<InputInstaller, TapLogger, Game::Settings::SettingsInstaller>();
+    Game::Gameplay::RegisterGameplayTypes();
+    Game::Loading::RegisterLoadingTypes();
+    Engine::TypeRegistry::Register<ArenaAppInstaller, StartupScreenSteps, MainMenuPlaceholder>();
 }
 
 } // namespace Arena
