@@ -4,7 +4,6 @@
 #include "Scripts/Loading/RegisterLoadingTypes.h"
 #include "Scripts/Settings/SettingsInstaller.h"
 #include "apps/arena/ArenaAppInstaller.h"
-#include "apps/arena/MainMenuPlaceholder.h"
 #include "apps/arena/StartupScreenSteps.h"
 #include "apps/arena/Heartbeat.h"
 #include "apps/arena/InputInstaller.h"
@@ -28,7 +27,7 @@ void RegisterArenaTypes() {
     Engine::TypeRegistry::Register<InputInstaller, TapLogger, Game::Settings::SettingsInstaller>();
     Game::Gameplay::RegisterGameplayTypes();
     Game::Loading::RegisterLoadingTypes();
-    Engine::TypeRegistry::Register<ArenaAppInstaller, StartupScreenSteps, MainMenuPlaceholder>();
+    Engine::TypeRegistry::Register<ArenaAppInstaller, StartupScreenSteps>();
 }
 
 } // namespace Arena

@@ -15,13 +15,16 @@ void MainMenuWindow::RegisterPersistentMethods() {
     using Engine::UI::PersistentMethods;
     PersistentMethods::Register<MainMenuWindow>("Next", &MainMenuWindow::Next);
     PersistentMethods::Register<MainMenuWindow>("Previous", &MainMenuWindow::Previous);
+    PersistentMethods::Register<MainMenuWindow>("StartGame", &MainMenuWindow::StartGame);
 }
 
 void MainMenuWindow::Construct(std::shared_ptr<PlayerSkinSelection> selection,
                                std::shared_ptr<GameplaySettings> settings,
+                               std::shared_ptr<Loading::SceneLoader> loader,
                                std::shared_ptr<Analytics::IMainAnalyticEventsSender> sender) {
     playerSkinSelection = std::move(selection);
     gameplaySettings = std::move(settings);
+    sceneLoader = std::move(loader);
     mainAnalyticEventsSender = std::move(sender);
 }
 
@@ -57,6 +60,13 @@ void MainMenuWindow::Previous() {
         return;
     const auto count = static_cast<std::int32_t>(skins.size());
     Show((currentIndex + count - 1) % count);
+}
+
+void MainMenuWindow::StartGame() {
+    if (sceneLoader)
+        sceneLoader->LoadGameplayScene().Forget();
+    if (mainAnalyticEventsSender)
+        mainAnalyticEventsSender->SendStartButtonClick();
 }
 
 void MainMenuWindow::Show(std::int32_t index) {

@@ -4,6 +4,7 @@
 #include "Scripts/Gameplay/GameplaySettings.h"
 #include "Scripts/Gameplay/MainMenu/SelectionPoint.h"
 #include "Scripts/Gameplay/PlayerSkinSelection.h"
+#include "Scripts/Loading/SceneLoader.h"
 
 #include "engine/assets/Fwd.h"
 #include "engine/core/GameObject.h"
@@ -36,7 +37,7 @@ public:
     static void RegisterPersistentMethods();
 
     void Construct(std::shared_ptr<PlayerSkinSelection> playerSkinSelection,
-                   std::shared_ptr<GameplaySettings> gameplaySettings,
+                   std::shared_ptr<GameplaySettings> gameplaySettings, std::shared_ptr<Loading::SceneLoader> sceneLoader,
                    std::shared_ptr<Analytics::IMainAnalyticEventsSender> mainAnalyticEventsSender);
 
     // Throws InvalidOperationException when the component was not injected.
@@ -44,6 +45,9 @@ public:
 
     void Next();
     void Previous();
+    // Starts loading the gameplay scene (without waiting) and reports the start button's click, which
+    // analytics tags with the selected skin.
+    void StartGame();
 
     std::int32_t CurrentIndex() const { return currentIndex; }
     const std::vector<Engine::Ref<Engine::GameObject>>& Skins() const { return skins; }
@@ -61,6 +65,7 @@ private:
     std::vector<Engine::Ref<SelectionPoint>> points;
     std::shared_ptr<PlayerSkinSelection> playerSkinSelection;
     std::shared_ptr<GameplaySettings> gameplaySettings;
+    std::shared_ptr<Loading::SceneLoader> sceneLoader;
     std::shared_ptr<Analytics::IMainAnalyticEventsSender> mainAnalyticEventsSender;
     std::vector<Engine::Ref<Engine::GameObject>> skins;
     std::int32_t currentIndex = 0;

@@ -69,7 +69,7 @@ protected:
             points.emplace_back(point);
         }
         auto* menu = object->AddComponent<MainMenuWindow>();
-        menu->Construct(selection, settings, analytics);
+        menu->Construct(selection, settings, nullptr, analytics);
         menu->SetSkinRoot(&stand->transform());
         menu->SetPoints(std::move(points));
         object->SetActive(true);
