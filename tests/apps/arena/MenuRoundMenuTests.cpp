@@ -3,7 +3,7 @@
 #include "Scripts/Gameplay/PlayerSkinSelection.h"
 #include "Scripts/Scene/CurrentLocationProvider.h"
 #include "Scripts/UI/EndRoundWindow.h"
-#include "apps/arena/ArenaTypes.h"
+#include "tests/apps/arena/FirstScene.h"
 #include "packages/common/Runtime/CommonTypes.h"
 #include "packages/gamecamera/Runtime/Scripts/GameCameraTypes.h"
 #include "tests/support/LogCapture.h"
@@ -36,35 +36,13 @@ namespace {
 // The game from its first scene on the manual clock, played by the shipped input script
 // (assets/Input/MenuRoundMenu.input.json): the menu's next button, the start button, a whole round
 // without touching the stick, the end-of-round window's close button, and back in the menu.
-class MenuRoundMenu : public ::testing::Test {
+class MenuRoundMenu : public ArenaTests::FirstScene {
 protected:
     void SetUp() override {
-        log = TestSupport::LogCapture::Install();
-        Engine::RegisterAssetTypes();
-        Kelmora::Common::CommonTypes::Register();
-        Kelmora::GameCamera::GameCameraTypes::Register();
-        Arena::RegisterArenaTypes();
-        database = std::make_shared<Engine::AssetDatabase>(std::string(KELMORA_SOURCE_DIR) + "/assets");
-        Engine::ProjectSettings::Load(*database)->ApplyLayerNames();
-        Engine::AssetDatabase::SetMain(database);
-        Engine::SceneManager::AddSceneSource(std::make_shared<Engine::AssetSceneSource>(database));
-        Engine::DI::Contexts::Attach();
         Engine::Input::SetSource(Engine::ScriptedInputSource::LoadFile(std::string(KELMORA_SOURCE_DIR) +
                                                                        "/assets/Input/MenuRoundMenu.input.json"));
-        Engine::SceneManager::LoadSceneNow("Demo", Engine::LoadSceneMode::Single);
-        context = Engine::DI::SceneContext::ForScene(Engine::SceneManager::GetSceneByName("Demo"));
-        ASSERT_NE(context, nullptr);
-        location = context->Container().Resolve<std::shared_ptr<Game::Scene::CurrentLocationProvider>>();
+        FirstScene::SetUp();
         selection = context->Container().Resolve<std::shared_ptr<Game::Gameplay::PlayerSkinSelection>>();
-    }
-    void TearDown() override {
-        Engine::AssetDatabase::SetMain(nullptr);
-        Engine::LayerMask::ResetLayerNames();
-        log->Uninstall();
-    }
-    void Frame() {
-        Engine::Web::WebTransfers::WaitForActivity(5);
-        runtime.RunFrames(1, 0.05);
     }
     bool RunUntil(const std::function<bool()>& done, int maxFrames) {
         for (int frame = 0; frame < maxFrames; ++frame) {
@@ -76,11 +54,6 @@ protected:
     }
     bool At(const std::string& id) const { return location->CurrentLocationId() == id; }
 
-    Engine::EngineRuntime runtime;
-    std::shared_ptr<TestSupport::LogCapture> log;
-    std::shared_ptr<Engine::AssetDatabase> database;
-    Engine::DI::SceneContext* context = nullptr;
-    std::shared_ptr<Game::Scene::CurrentLocationProvider> location;
     std::shared_ptr<Game::Gameplay::PlayerSkinSelection> selection;
 };
 
