@@ -142,6 +142,7 @@ private:
             project.Bind<Game::Haptics::HapticController>().FromInstance(haptics).AsSingle();
             project.Bind<Game::Analytics::IMainAnalyticEventsSender>().FromInstance(sender).AsSingle();
             project.Bind<Kelmora::UI::WindowsSystem::WindowManager>().FromNewComponentOnNewGameObject().AsSingle();
+            project.Bind<Kelmora::GameCamera::ICameraUtility>().To<GameplayTests::FlatCameraUtility>().AsSingle();
             project.Bind<CancellationToken>()
                 .WithId(Kelmora::Common::CancellationTokenIds::Session)
                 .FromInstance(token)

@@ -80,6 +80,7 @@ public:
     const std::vector<HapticsFeedback>& Feedbacks() const { return feedbacks; }
     void SetFeedbacks(std::vector<HapticsFeedback> value) { feedbacks = std::move(value); }
     bool ShouldPauseOnSettingsOpen() const { return shouldPauseOnSettingsOpen; }
+    void SetShouldPauseOnSettingsOpen(bool value) { shouldPauseOnSettingsOpen = value; }
 
 private:
     Kelmora::AddressableAssets::AssetReferenceScene gameplayScene;

@@ -24,6 +24,11 @@
 #include "Scripts/Gameplay/UI/UnitUI.h"
 #include "Scripts/Gameplay/UnitSkinData.h"
 #include "Scripts/Gameplay/UnitTrigger.h"
+#include "Scripts/Gameplay/CameraOffsetController.h"
+#include "Scripts/Gameplay/MainMenu/MainMenuWindow.h"
+#include "Scripts/Gameplay/MainMenu/SelectionPoint.h"
+#include "Scripts/Gameplay/ZoomController.h"
+#include "Scripts/UI/RegisterUITypes.h"
 
 #include "packages/addressable-assets/Runtime/AssetReferenceScene.h"
 #include "packages/haptics/Runtime/Scripts/HapticCue.h"
@@ -32,6 +37,7 @@
 #include "engine/animation/RegisterAnimationTypes.h"
 #include "engine/assets/TypeRegistry.h"
 #include "engine/behavior/RegisterBehaviorTypes.h"
+#include "engine/camera/RegisterCameraTypes.h"
 #include "engine/input/RegisterInputTypes.h"
 #include "engine/navigation/RegisterNavigationTypes.h"
 #include "engine/physics/RegisterPhysicsTypes.h"
@@ -62,6 +68,11 @@ void RegisterGameplayTypes() {
     BotBehavior::RegisterBotBehaviorTypes();
     RegisterSpawnerTypes();
     Haptics::RegisterFeedbackTypes();
+    Engine::RegisterCameraTypes();
+    Engine::TypeRegistry::Register<ZoomController, CameraOffsetController, MainMenu::SelectionPoint,
+                                   MainMenu::MainMenuWindow>();
+    MainMenu::MainMenuWindow::RegisterPersistentMethods();
+    Game::UI::RegisterUITypes();
 }
 
 } // namespace Game::Gameplay

@@ -4,7 +4,6 @@
 #include "Scripts/Loading/RegisterLoadingTypes.h"
 #include "Scripts/Settings/SettingsInstaller.h"
 #include "apps/arena/ArenaAppInstaller.h"
-#include "apps/arena/MainMenuPlaceholder.h"
 #include "apps/arena/StartupScreenSteps.h"
 #include "apps/arena/Heartbeat.h"
 #include "apps/arena/InputInstaller.h"
@@ -33,7 +32,7 @@ void RegisterArenaTypes() {
     Game::Loading::RegisterLoadingTypes();
     Kelmora::NetworkClient::RegisterNetworkClientTypes();
     Kelmora::Backend::RegisterBackendTypes();
-    Engine::TypeRegistry::Register<ArenaAppInstaller, StartupScreenSteps, MainMenuPlaceholder, TemporaryBackendInstaller>();
+    Engine::TypeRegistry::Register<ArenaAppInstaller, StartupScreenSteps, TemporaryBackendInstaller>();
 }
 
 } // namespace Arena

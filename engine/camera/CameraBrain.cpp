@@ -18,6 +18,11 @@ CameraBrain::~CameraBrain() = default;
 
 void CameraBrain::Describe(TypeDescription<CameraBrain>&) {}
 
+Event<CameraBrain*>& CameraBrain::CameraUpdatedEvent() {
+    static Event<CameraBrain*> event;
+    return event;
+}
+
 Camera* CameraBrain::OutputCamera() const {
     return GetComponent<Camera>();
 }
@@ -50,6 +55,7 @@ void CameraBrain::ManualUpdate() {
     live->UpdateCameraState(output != nullptr ? output->aspect() : 1.0f, Time::deltaTime());
     CopyState(*live);
     cameraUpdated_.Invoke(this);
+    CameraUpdatedEvent().Invoke(this);
 }
 
 void CameraBrain::ForceCameraPosition(const Vector3& position, const Quaternion& rotation) {

@@ -8,7 +8,9 @@
 //   2. when that differs from the one live before, it raises cameraActivated(incoming, outgoing)
 //      (either may be null; outgoing is null when the old camera was destroyed);
 //   3. with a live camera: the camera updates its state (its body moves it), the brain copies the
-//      camera's pose to its own transform and its lens to the engine camera, and raises cameraUpdated.
+//      camera's pose to its own transform and its lens to the engine camera, and raises cameraUpdated,
+//      then the process-wide CameraUpdatedEvent (for code that follows whichever brain is running, such
+//      as interface placed over world objects).
 // In asset files the brain has no fields.
 
 #include "engine/assets/Fwd.h"
@@ -41,6 +43,8 @@ public:
 
     Event<VirtualCameraBase*, VirtualCameraBase*>& cameraActivated() { return cameraActivated_; }
     Event<CameraBrain*>& cameraUpdated() { return cameraUpdated_; }
+    // Raised by every brain after its own cameraUpdated.
+    static Event<CameraBrain*>& CameraUpdatedEvent();
 
     // Moves the live virtual camera to the pose and the engine camera with it, at once. Without a live
     // virtual camera: InvalidOperationException.

@@ -11,13 +11,14 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/TextLabel.h"
+#include "engine/ui/Toggle.h"
 
 namespace Engine::UI {
 
 void RegisterUiTypes() {
     RegisterRenderingTypes();
     TypeRegistry::Register<Canvas, CanvasGroup, Image, TextLabel, Button, Slider, RectTransform, GraphicRaycaster,
-                           EventSystem>();
+                           EventSystem, Toggle>();
 }
 
 } // namespace Engine::UI

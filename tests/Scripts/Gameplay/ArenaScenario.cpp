@@ -33,6 +33,7 @@ void InstallFirstSceneServices(std::shared_ptr<Game::Gameplay::GameplaySettings>
         project.Bind<Game::Haptics::HapticController>().FromInstance(haptic).AsSingle();
         project.Bind<Game::Analytics::IMainAnalyticEventsSender>().FromInstance(sender).AsSingle();
         project.Bind<Kelmora::UI::WindowsSystem::WindowManager>().FromNewComponentOnNewGameObject().AsSingle();
+        project.Bind<Kelmora::GameCamera::ICameraUtility>().To<FlatCameraUtility>().AsSingle();
         project.Bind<Engine::CancellationToken>()
             .WithId(Kelmora::Common::CancellationTokenIds::Session)
             .FromInstance(token)

@@ -6,6 +6,7 @@
 #include "Scripts/Scene/CurrentLocationProvider.h"
 #include "Scripts/Scene/IStageLoader.h"
 #include "apps/arena/ArenaTypes.h"
+#include "tests/apps/arena/FirstScene.h"
 #include "packages/common/Runtime/CommonTypes.h"
 #include "packages/common/Runtime/FloatEqualityComparer.h"
 #include "packages/common/Runtime/IEqualityComparer.h"
@@ -35,35 +36,12 @@
 
 namespace {
 
-// The first scene (Demo) with the app's temporary installer and start-up screen steps, the game's
-// content by file URL from the shipped remote folder, on the manual clock.
-class ArenaStartup : public ::testing::Test {
+// The first scene with its loading screen.
+class ArenaStartup : public ArenaTests::FirstScene {
 protected:
     void SetUp() override {
-        log = TestSupport::LogCapture::Install();
-        Engine::RegisterAssetTypes();
-        Kelmora::Common::CommonTypes::Register();
-        Kelmora::GameCamera::GameCameraTypes::Register();
-        Arena::RegisterArenaTypes();
-        database = std::make_shared<Engine::AssetDatabase>(std::string(KELMORA_SOURCE_DIR) + "/assets");
-        Engine::ProjectSettings::Load(*database)->ApplyLayerNames();
-        Engine::AssetDatabase::SetMain(database);
-        Engine::SceneManager::AddSceneSource(std::make_shared<Engine::AssetSceneSource>(database));
-        Engine::DI::Contexts::Attach();
-        Engine::SceneManager::LoadSceneNow("Demo", Engine::LoadSceneMode::Single);
-        context = Engine::DI::SceneContext::ForScene(Engine::SceneManager::GetSceneByName("Demo"));
-        ASSERT_NE(context, nullptr);
+        FirstScene::SetUp();
         ui = context->Container().Resolve<Game::Loading::UI::LoadingUI*>();
-        location = context->Container().Resolve<std::shared_ptr<Game::Scene::CurrentLocationProvider>>();
-    }
-    void TearDown() override {
-        Engine::AssetDatabase::SetMain(nullptr);
-        Engine::LayerMask::ResetLayerNames();
-        log->Uninstall();
-    }
-    void Frame() {
-        Engine::Web::WebTransfers::WaitForActivity(5);
-        runtime.RunFrames(1, 0.05);
     }
     // Frames until the recorded location is `id`, noting whether the screen showed meanwhile.
     bool RunUntilLocation(const std::string& id, int maxFrames = 400) {
@@ -77,12 +55,7 @@ protected:
     }
     bool Logged(const std::string& line) const { return log->Contains(Engine::LogType::Log, line); }
 
-    Engine::EngineRuntime runtime;
-    std::shared_ptr<TestSupport::LogCapture> log;
-    std::shared_ptr<Engine::AssetDatabase> database;
-    Engine::DI::SceneContext* context = nullptr;
     Game::Loading::UI::LoadingUI* ui = nullptr;
-    std::shared_ptr<Game::Scene::CurrentLocationProvider> location;
     bool screenShown = false;
 };
 

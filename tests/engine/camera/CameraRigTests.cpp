@@ -112,6 +112,20 @@ TEST_F(CameraRig, TheLiveCamerasPoseAndLensReachTheEngineCameraEachFrame) {
     EXPECT_EQ(updates, 2);
 }
 
+TEST_F(CameraRig, TheProcessWideUpdateEventFollowsTheBrainsOwnOnlyWhileACameraIsLive) {
+    std::vector<std::string> order;
+    EventSubscription own = brain->cameraUpdated().Subscribe([&](CameraBrain*) { order.push_back("own"); });
+    EventSubscription any = CameraBrain::CameraUpdatedEvent().Subscribe([&](CameraBrain* from) {
+        EXPECT_EQ(from, brain);
+        order.push_back("any");
+    });
+    Frame();
+    EXPECT_TRUE(order.empty()) << "no virtual camera is live";
+    MakeVirtual("Live", 10);
+    Frame();
+    EXPECT_EQ(order, (std::vector<std::string>{"own", "any"}));
+}
+
 TEST_F(CameraRig, ADestroyedLiveCameraIsReportedAsGone) {
     VirtualCamera* first = MakeVirtual("First", 20);
     MakeVirtual("Second", 10);
