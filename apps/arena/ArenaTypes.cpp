@@ -1,6 +1,8 @@
 #include "apps/arena/ArenaTypes.h"
 
+#include "Art/GenericPack/0_Core/LA_ResetTransform.h"
 #include "Scripts/Settings/SettingsInstaller.h"
+#include "UI/Common/Animations/InfiniteUIBackground.h"
 #include "apps/arena/Heartbeat.h"
 #include "apps/arena/InputInstaller.h"
 #include "apps/arena/Spinner.h"
@@ -9,6 +11,8 @@
 #include "engine/assets/TypeRegistry.h"
 #include "packages/data-storage/Runtime/DataStorageTypes.h"
 #include "packages/inputsystem/Runtime/Scripts/InputSystemTypes.h"
+#include "packages/dravik/Runtime/Panels/DravikPanelTypes.h"
+#include "packages/dravik/Runtime/Scripts/DravikTypes.h"
 #include "packages/obek/Runtime/RegisterObekTypes.h"
 #include "packages/ui/Runtime/WindowsSystem/UiTypes.h"
 
@@ -21,6 +25,9 @@ void RegisterArenaTypes() {
     Kelmora::AudioModule::RegisterObekTypes();
     Engine::TypeRegistry::Register<Spinner, Heartbeat, WindowsInstaller>();
     Engine::TypeRegistry::Register<InputInstaller, TapLogger, Game::Settings::SettingsInstaller>();
+    Engine::TypeRegistry::Register<InfiniteUIBackground, LA_ResetTransform>();
+    Kelmora::Dravik::DravikTypes::Register();
+    Kelmora::Dravik::Panels::DravikPanelTypes::Register();
 }
 
 } // namespace Arena

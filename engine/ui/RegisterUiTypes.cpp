@@ -8,9 +8,11 @@
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/TextLabel.h"
+#include "engine/ui/Toggle.h"
 
 namespace Engine::UI {
 
@@ -18,6 +20,7 @@ void RegisterUiTypes() {
     RegisterRenderingTypes();
     TypeRegistry::Register<Canvas, CanvasGroup, Image, TextLabel, Button, Slider, RectTransform, GraphicRaycaster,
                            EventSystem>();
+    TypeRegistry::Register<Toggle, RawImage>();
 }
 
 } // namespace Engine::UI
