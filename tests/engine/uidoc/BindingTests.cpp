@@ -1,4 +1,5 @@
 #include "engine/core/EngineRuntime.h"
+#include "engine/core/Exceptions.h"
 #include "engine/core/LogType.h"
 #include "engine/uidoc/ConverterGroups.h"
 #include "engine/uidoc/Label.h"

@@ -73,8 +73,9 @@ TEST_P(DiagnosticsModule, AToggleIsOnWhileItsModuleIsNotOffAndSetsFullOrOff) {
     for (const ModuleCase other : {ModuleCase{"fps-module", PerformanceModule::FrameRate},
                                    ModuleCase{"ram-module", PerformanceModule::Memory},
                                    ModuleCase{"info-module", PerformanceModule::AdvancedInfo}})
-        if (other.module != module)
+        if (other.module != module) {
             EXPECT_EQ(PerformanceMonitor::State(other.module), ModuleState::Full);
+        }
 }
 
 INSTANTIATE_TEST_SUITE_P(Modules, DiagnosticsModule,

@@ -99,8 +99,8 @@ TEST_F(PanelsContextTest, BuildsEachPanelWithANewViewAndRemovesThemAtTheEnd) {
     auto context = Context({"PanelsContextTests.FirstPanel", "PanelsContextTests.FirstPanel"});
     context->Initialize();
     ASSERT_EQ(context->Controllers().size(), 2u);
-    auto* first = dynamic_cast<FirstPanel*>(context->Controllers()[0].get());
-    auto* second = dynamic_cast<FirstPanel*>(context->Controllers()[1].get());
+    const auto first = std::dynamic_pointer_cast<FirstPanel>(context->Controllers()[0]);
+    const auto second = std::dynamic_pointer_cast<FirstPanel>(context->Controllers()[1]);
     EXPECT_NE(first->view, second->view);
     EXPECT_EQ(first->view->parent(), &main->Content());
     EXPECT_NE(first->view->Q("title"), nullptr);
