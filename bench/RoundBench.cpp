@@ -12,7 +12,7 @@
 // stand parked round the crowd, still in the physics world. Time per frame should grow about linearly
 // with the unit count: "per_unit" stays roughly constant and the fitted complexity is O(N).
 //
-// BM_WholeRound/<extra>: the game's round scene (assets/Scenes/Gameplay.scene.json) played from load to
+// BM_WholeRound/<extra>: the game's round scene (assets/Content/Scenes/Gameplay.scene.json, from its content bundle) played from load to
 // the end of the round on the manual clock at 60 frames per simulated second, the player steered by a
 // scripted joystick (squares through the middle, then let go). "sim_s_per_wall_s" is simulated seconds
 // per wall-clock second. With an argument above 0 that many extra unit spawners stand on a grid over the
@@ -28,6 +28,7 @@
 #include "Scripts/Gameplay/PlayerSkinSelection.h"
 #include "Scripts/Gameplay/RegisterGameplayTypes.h"
 #include "Scripts/Gameplay/Spawners/UnitSpawner.h"
+#include "tests/Scripts/Gameplay/ContentScene.h"
 #include "tests/Scripts/Gameplay/RoundFakes.h"
 
 #include "packages/common/Runtime/CancellationTokenIds.h"
@@ -91,7 +92,11 @@ public:
         auto settings =
             database->Load<Game::Gameplay::GameplaySettings>("Resources/Gameplay/GameplaySettings.asset.json");
         InstallServices(settings);
-        SceneManager::LoadScene(scene);
+        // The game's scenes come through the content stand-in; the test scenes are plain scene files.
+        if (SceneManager::HasScene(scene))
+            SceneManager::LoadScene(scene);
+        else
+            GameplayTests::RequestContentScene(*EngineRuntime::Current(), scene);
         EngineRuntime::Current()->RunFrames(1, 0.02);
         container = DI::SceneContext::ForScene(SceneManager::GetSceneByName(scene))->ContainerPointer();
         units = container->Resolve<std::shared_ptr<CrowdUnit::Factory>>();

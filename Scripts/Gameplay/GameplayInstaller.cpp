@@ -9,6 +9,8 @@
 #include "Scripts/Gameplay/State/GameStateController.h"
 #include "Scripts/Gameplay/UI/LeaderUI.h"
 
+#include "packages/common/Runtime/CancellationTokenIds.h"
+
 #include "engine/assets/TypeDescription.h"
 #include "engine/core/Exceptions.h"
 #include "engine/di/DiContainer.h"
@@ -39,6 +41,12 @@ void GameplayInstaller::InstallBindings() {
         UI::LeaderUI::PrefabFactory::Method());
     Container().Bind<Engine::UI::Canvas>().FromInstance(canvas).AsSingle();
     Container().Bind<Engine::Joystick>().FromComponentInHierarchy().AsSingle();
+    // The scene's music zones pop their themes with a token that ends with this scene's context.
+    Container()
+        .Bind<Engine::CancellationToken>()
+        .WithId(Kelmora::Common::CancellationTokenIds::Stage)
+        .FromInstance(GetCancellationTokenOnDestroy())
+        .AsSingle();
 }
 
 } // namespace Game::Gameplay

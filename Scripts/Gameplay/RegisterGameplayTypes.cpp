@@ -1,6 +1,7 @@
 #include "Scripts/Gameplay/RegisterGameplayTypes.h"
 
 #include "Scripts/Animations/AnimatorStateChanger.h"
+#include "Scripts/Haptics/RegisterFeedbackTypes.h"
 #include "Scripts/DangerZone/DangerZoneController.h"
 #include "Scripts/DangerZone/ShrinkPhase.h"
 #include "Scripts/DangerZone/ZoneTimer.h"
@@ -60,6 +61,7 @@ void RegisterGameplayTypes() {
     Boosters::RegisterBoosterTypes();
     BotBehavior::RegisterBotBehaviorTypes();
     RegisterSpawnerTypes();
+    Haptics::RegisterFeedbackTypes();
 }
 
 } // namespace Game::Gameplay

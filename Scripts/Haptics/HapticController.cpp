@@ -2,14 +2,15 @@
 
 namespace Game::Haptics {
 
-HapticController::HapticController(std::shared_ptr<Gameplay::GameplaySettings> gameplaySettings)
-    : gameplaySettings(std::move(gameplaySettings)) {}
+HapticController::HapticController(std::shared_ptr<Gameplay::GameplaySettings> gameplaySettings,
+                                   std::shared_ptr<Settings::ISettings> settings)
+    : gameplaySettings(std::move(gameplaySettings)), settings(std::move(settings)) {}
 
 void HapticController::PlayFeedback(FeedbackActionType type) {
-    if (!gameplaySettings)
+    if (!settings || !settings->IsVibrationActive() || !gameplaySettings)
         return;
-    // Without a cue for the action nothing vibrates; with one, playing it waits for the haptics package.
-    (void)gameplaySettings->GetFeedback(type);
+    if (std::shared_ptr<Kelmora::Haptics::HapticCue> cue = gameplaySettings->GetFeedback(type))
+        cue->PlayFeedback(1.0f);
 }
 
 } // namespace Game::Haptics

@@ -2,6 +2,7 @@
 
 #include "Scripts/Gameplay/GameplaySettings.h"
 #include "Scripts/Haptics/FeedbackActionType.h"
+#include "Scripts/Settings/ISettings.h"
 
 #include "engine/core/TypeName.h"
 #include "engine/di/Inject.h"
@@ -10,23 +11,22 @@
 
 namespace Game::Haptics {
 
-// The game's haptic feedback, one instance for the application: vibrates for a feedback action with
-// the cue the gameplay settings give it.
-//
-// So far only the call the round makes: the vibration switch of the player's settings and the playing
-// of the cue come with the game's haptics (the haptics package cannot play a cue yet), so PlayFeedback
-// only looks the cue up. Virtual, so that tests can see which feedback was asked for.
+// The game's haptic feedback, one instance for the application: while the player has vibration on, plays
+// the cue the gameplay settings give a feedback action, at intensity 1. Without the switch on, or without
+// a cue for the action, nothing vibrates. Virtual, so that tests can see which feedback was asked for.
 class HapticController {
 public:
-    using Inject = Engine::DI::Inject<std::shared_ptr<Gameplay::GameplaySettings>>;
+    using Inject = Engine::DI::Inject<std::shared_ptr<Gameplay::GameplaySettings>, std::shared_ptr<Settings::ISettings>>;
 
-    explicit HapticController(std::shared_ptr<Gameplay::GameplaySettings> gameplaySettings);
+    HapticController(std::shared_ptr<Gameplay::GameplaySettings> gameplaySettings,
+                     std::shared_ptr<Settings::ISettings> settings);
     virtual ~HapticController() = default;
 
     virtual void PlayFeedback(FeedbackActionType type);
 
 private:
     std::shared_ptr<Gameplay::GameplaySettings> gameplaySettings;
+    std::shared_ptr<Settings::ISettings> settings;
 };
 
 } // namespace Game::Haptics

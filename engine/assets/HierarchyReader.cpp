@@ -1,7 +1,9 @@
 #include "engine/assets/HierarchyReader.h"
 
+#include "engine/assets/AssetDatabase.h"
 #include "engine/assets/AssetReader.h"
 #include "engine/assets/FieldCodec.h"
+#include "engine/assets/ObjectTemplate.h"
 #include "engine/assets/TypeInfo.h"
 #include "engine/assets/TypeRegistry.h"
 #include "engine/core/Behaviour.h"
@@ -10,6 +12,7 @@
 #include "engine/core/Math/LayerMask.h"
 #include "engine/core/Transform.h"
 
+#include <algorithm>
 #include <limits>
 #include <map>
 
@@ -37,6 +40,8 @@ struct ObjectRecord {
     Quaternion rotation = Quaternion::Identity();
     Vector3 scale = Vector3::One();
     std::vector<ComponentRecord> components;
+    // {"template": "<path>"}: the object is a clone of that template, built in place.
+    std::string templatePath;
 };
 
 constexpr std::int64_t MaxId = std::numeric_limits<std::int64_t>::max();
@@ -102,10 +107,32 @@ ComponentRecord ReadComponent(const Json& value, std::size_t index, AssetReader&
     return record;
 }
 
+void ReadTemplateEntry(const Json& value, ObjectRecord& record, AssetReader& reader) {
+    for (auto it = value.begin(); it != value.end(); ++it) {
+        auto scope = reader.Enter(it.key());
+        const std::string& key = it.key();
+        if (key == "template") {
+            record.templatePath = reader.ReadString(it.value());
+            if (record.templatePath.empty())
+                reader.Fail("a template entry needs the path of an object template");
+        } else if (key == "id") {
+            record.id = ReadId(it.value(), reader);
+        } else if (key == "parent") {
+            record.parent = it.value().is_null() ? 0 : reader.ReadInteger(it.value(), 0, MaxId);
+        } else {
+            reader.Fail("a template entry takes only \"template\", \"id\" and \"parent\", not \"" + key + "\"");
+        }
+    }
+}
+
 ObjectRecord ReadObject(const Json& value, std::size_t index, AssetReader& reader) {
     ObjectRecord record;
     record.index = index;
     reader.ExpectObject(value);
+    if (value.contains("template")) {
+        ReadTemplateEntry(value, record, reader);
+        return record;
+    }
     for (auto it = value.begin(); it != value.end(); ++it) {
         auto scope = reader.Enter(it.key());
         const std::string& key = it.key();
@@ -212,7 +239,36 @@ ParsedDocument Parse(const Json& document, AssetReader& reader) {
     return parsed;
 }
 
+// The templates being cloned into documents right now, innermost last: a template that contains itself
+// would never end.
+std::vector<std::string>& TemplatesInBuild() {
+    static std::vector<std::string> files;
+    return files;
+}
+
 } // namespace
+
+GameObject* HierarchyReader::BuildTemplateEntry(const Json& document, std::size_t index, AssetReader& reader,
+                                                Scene scene) {
+    auto objects = reader.Enter("objects");
+    auto at = reader.Enter(index);
+    auto scope = reader.Enter("template");
+    const Json& path = document["objects"][index]["template"];
+    auto original = std::dynamic_pointer_cast<ObjectTemplate>(reader.ReadAsset(path));
+    if (!original)
+        reader.Fail("'" + path.get<std::string>() + "' is not an object template");
+    std::vector<std::string>& building = TemplatesInBuild();
+    if (std::find(building.begin(), building.end(), original->File()) != building.end())
+        reader.Fail("the template " + original->File() + " contains itself");
+    building.push_back(original->File());
+    struct Pop {
+        std::vector<std::string>& files;
+        ~Pop() { files.pop_back(); }
+    } pop{building};
+    std::shared_ptr<AssetDatabase> database = original->Database();
+    AssetReader inner(original->File(), database ? database.get() : reader.Database());
+    return Build(original->Document(), inner, scene).front();
+}
 
 int HierarchyReader::Validate(const Json& document, AssetReader& reader) {
     return Parse(document, reader).roots;
@@ -225,10 +281,15 @@ std::vector<GameObject*> HierarchyReader::Build(const Json& document, AssetReade
     std::vector<GameObject*> roots;
     try {
         for (const ObjectRecord& record : parsed.objects) {
-            GameObject* object = GameObject::Create(record.name, scene);
+            GameObject* object = nullptr;
+            if (!record.templatePath.empty()) {
+                object = BuildTemplateEntry(document, record.index, reader, scene);
+            } else {
+                object = GameObject::Create(record.name, scene);
+                object->SetTag(record.tag);
+                object->SetLayer(record.layer);
+            }
             created.push_back(object);
-            object->SetTag(record.tag);
-            object->SetLayer(record.layer);
             if (record.id != 0)
                 reader.AddLocalObject(record.id, object);
         }
@@ -241,6 +302,8 @@ std::vector<GameObject*> HierarchyReader::Build(const Json& document, AssetReade
                 if (parent != nullptr)
                     object->transform().SetParent(parent, false);
             }
+            if (!record.templatePath.empty())
+                continue; // a clone keeps its template's own transform
             object->transform().SetLocalPosition(record.position);
             object->transform().SetLocalRotation(record.rotation);
             object->transform().SetLocalScale(record.scale);

@@ -3,6 +3,7 @@
 #include "engine/assets/Json.h"
 #include "engine/core/Scene.h"
 
+#include <cstddef>
 #include <vector>
 
 namespace Engine {
@@ -19,6 +20,11 @@ class Transform;
 //
 // Objects appear in hierarchy order; a child names its parent's local id. Roots and children keep the
 // order of the list. Every member but "type" may be left out.
+//
+// An entry {"template": "Gameplay/Units/Cat.prefab.json", "id": 5, "parent": 1} (only "id" and "parent"
+// beside it) is a clone of that object template, built in place when the document is built: its root
+// keeps the template's name, transform and active state, and the entry's id stands for that root. A
+// template that contains itself, directly or through others, fails the build.
 class HierarchyReader {
 public:
     // Checks structure without creating anything: ids unique and positive, parents that exist and do
@@ -31,6 +37,11 @@ public:
     // enclosing AwakeningScope (callers open one).
     static std::vector<GameObject*> Build(const Json& document, AssetReader& reader, Scene scene,
                                           Transform* parent = nullptr);
+
+private:
+    // The clone of the template entry `index` of the document's objects; returns its root.
+    static GameObject* BuildTemplateEntry(const Json& document, std::size_t index, AssetReader& reader,
+                                          Scene scene);
 };
 
 } // namespace Engine

@@ -5,7 +5,10 @@
 #include "engine/core/Exceptions.h"
 #include "engine/tasks/Task.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <exception>
+#include <functional>
 #include <memory>
 
 namespace Engine::Content {
@@ -42,6 +45,10 @@ public:
 
     bool operator==(const ContentHandle& other) const {
         return operation_ == other.operation_ && version_ == other.version_;
+    }
+    // Equal handles give equal codes (for hashed sets of handles).
+    std::size_t HashCode() const {
+        return std::hash<const void*>()(operation_.get()) ^ (std::hash<std::uint64_t>()(version_) << 1);
     }
 
 protected:

@@ -1,7 +1,11 @@
 #include "packages/obek/Runtime/AudioModuleInstaller.h"
 
+#include "packages/obek/Runtime/Ambience/AmbienceController.h"
+#include "packages/obek/Runtime/Ambience/AmbienceSourcePool.h"
 #include "packages/obek/Runtime/AudioScheduler.h"
 #include "packages/obek/Runtime/Components/AudioCueSource.h"
+#include "packages/obek/Runtime/Music/AddressableMusicPlayer.h"
+#include "packages/obek/Runtime/Music/MusicSourcePool.h"
 #include "packages/obek/Runtime/SfxSourcePool.h"
 #include "packages/obek/Runtime/Spatial/SpatialAudio2D.h"
 
@@ -42,9 +46,18 @@ void AudioModuleInstaller::InstallBindings() {
         })
         .AsSingle();
     child->BindInterfacesAndSelfTo<AudioScheduler>().AsSingle();
+    child->BindInterfacesTo<Ambience::AmbienceController>().AsSingle();
+    child->BindInterfacesTo<Music::AddressableMusicPlayer>().AsSingle();
     child->Bind<Components::AudioCueSource>().AsTransient();
     child->BindInterfacesAndSelfTo<AudioModuleSettings>().FromInstance(settings).AsSingle();
     child->BindMemoryPool<Engine::AudioSource, SfxSourcePool>()
+        .FromNewComponentOnNewGameObject()
+        .UnderTransformGroup(std::string(poolsObekSourcePool));
+    child->BindMemoryPool<Engine::AudioSource, Ambience::AmbienceSourcePool>()
+        .FromNewComponentOnNewGameObject()
+        .UnderTransformGroup(std::string(poolsObekSourcePool));
+    child->BindMemoryPool<Engine::AudioSource, Music::MusicSourcePool>()
+        .WithMaxSize(Music::MusicSourcePool::maxSize)
         .FromNewComponentOnNewGameObject()
         .UnderTransformGroup(std::string(poolsObekSourcePool));
     child->Bind<Engine::DI::Kernel>().AsCached();
@@ -52,6 +65,9 @@ void AudioModuleInstaller::InstallBindings() {
     if (!sceneHasListener)
         Container().Bind<Engine::AudioListener>().FromSubContainerResolve().ByInstance(child).AsCached();
     Container().Bind<Components::AudioCueSource>().FromSubContainerResolve().ByInstance(child).AsTransient();
+    Container().Bind<Ambience::IAmbienceController>().FromSubContainerResolve().ByInstance(child).AsCached();
+    Container().Bind<Music::IMusicPlayer>().FromSubContainerResolve().ByInstance(child).AsCached();
+    Container().Bind<Music::IMusicZoneController>().FromSubContainerResolve().ByInstance(child).AsCached();
     Container().BindInterfacesTo<Engine::DI::Kernel>().FromSubContainerResolve().ByInstance(child).AsCached();
     Container().Bind<Settings::IAudioSettings>().FromSubContainerResolve().ByInstance(child).AsCached();
 }

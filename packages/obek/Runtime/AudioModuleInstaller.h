@@ -14,12 +14,12 @@ namespace Kelmora::AudioModule {
 // The audio module's scene installer (field "audioModuleSettings"). It builds the module in a child
 // container of its own: the audio listener (a new "AudioListener" object under the installer unless
 // the scene binds one), SpatialAudio2D on the listener's transform, the scheduler, the cue source
-// adapter (transient), the settings asset and the sound-effect source pool (objects under
-// "Pools/OBEKSourcePool"), with the child's kernel. It exports to the scene's container the listener
-// (unless bound there already), AudioCueSource (a new adapter per injection), the child's kernel and
-// IAudioSettings.
-//
-// The music player, music zones and ambience are not part of this build of the module.
+// adapter (transient), the ambience controller, the music player (also the music zone controller), the
+// settings asset and the sound-effect, ambience and music source pools (objects under
+// "Pools/OBEKSourcePool"; at most 2 music sources kept), with the child's kernel. It exports to the
+// scene's container the listener (unless bound there already), AudioCueSource (a new adapter per
+// injection), IAmbienceController, IMusicPlayer, IMusicZoneController, the child's kernel and
+// IAudioSettings. The music player takes the container's IAssetLoader when one is bound.
 class AudioModuleInstaller : public Engine::DI::MonoInstaller {
 public:
     static constexpr std::string_view poolsObekSourcePool = "Pools/OBEKSourcePool";

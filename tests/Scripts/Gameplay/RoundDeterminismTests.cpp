@@ -3,6 +3,7 @@
 #include "Scripts/Gameplay/RegisterGameplayTypes.h"
 #include "Scripts/Gameplay/State/GameStateController.h"
 #include "tests/Scripts/Gameplay/ArenaScenario.h"
+#include "tests/Scripts/Gameplay/ContentScene.h"
 #include "tests/Scripts/Gameplay/LogRecorder.h"
 #include "tests/Scripts/Gameplay/RoundFakes.h"
 
@@ -86,13 +87,15 @@ RoundRecord PlayScriptedRound() {
         database->Load<Game::Gameplay::GameplaySettings>("Resources/Gameplay/GameplaySettings.asset.json"),
         analytics, haptics, session.Token());
 
-    Engine::SceneManager::LoadScene("Gameplay");
+    auto load = GameplayTests::RequestContentScene(runtime, "Gameplay");
     runtime.RunFrames(1, Step);
+    EXPECT_TRUE(load.IsDone());
     Engine::DI::SceneContext* context =
         Engine::DI::SceneContext::ForScene(Engine::SceneManager::GetSceneByName("Gameplay"));
     EXPECT_NE(context, nullptr) << "the gameplay scene did not load";
     if (context == nullptr)
         return record;
+    GameplayTests::InitializeFirstSceneAudio(*context->ContainerPointer(), session.Token());
     auto state = context->ContainerPointer()->Resolve<std::shared_ptr<Game::Gameplay::GameStateController>>();
     const std::vector<CrowdLeader*> leaders = state->Leaders();
     std::vector<Engine::EventSubscription> subscriptions;

@@ -8,6 +8,8 @@
 #include "packages/analytics/IAnalyticsService.h"
 
 #include <cstdint>
+#include <memory>
+#include <utility>
 #include <vector>
 
 namespace GameplayTests {
@@ -31,12 +33,19 @@ public:
     std::vector<LevelEnd> levelEnds;
 };
 
-// Keeps the feedback actions asked for.
+// Keeps the feedback actions asked for. Given the settings, it also plays them as the game's controller
+// does; without, it plays nothing.
 class RecordingHapticController : public Game::Haptics::HapticController {
 public:
-    RecordingHapticController() : HapticController(nullptr) {}
+    RecordingHapticController() : HapticController(nullptr, nullptr) {}
+    RecordingHapticController(std::shared_ptr<Game::Gameplay::GameplaySettings> gameplaySettings,
+                              std::shared_ptr<Game::Settings::ISettings> settings)
+        : HapticController(std::move(gameplaySettings), std::move(settings)) {}
 
-    void PlayFeedback(Game::Haptics::FeedbackActionType type) override { played.push_back(type); }
+    void PlayFeedback(Game::Haptics::FeedbackActionType type) override {
+        played.push_back(type);
+        HapticController::PlayFeedback(type);
+    }
 
     std::vector<Game::Haptics::FeedbackActionType> played;
 };

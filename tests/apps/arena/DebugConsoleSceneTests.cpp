@@ -62,11 +62,11 @@ TEST(DebugConsoleScene, LoadsBesideTheFirstSceneAndOpensFromItsButton) {
         EXPECT_NE(container.Resolve<Kelmora::Dravik::IDravik*>(), nullptr);
         EXPECT_NE(container.Resolve<Kelmora::Dravik::IConsolePopup*>(), nullptr);
         auto panels = container.Resolve<std::shared_ptr<Kelmora::Dravik::PanelsContext>>();
-        EXPECT_EQ(panels->Controllers().size(), 5u);
+        EXPECT_EQ(panels->Controllers().size(), 6u);
         Kelmora::Dravik::MainFrame* main = FindMainFrame();
         ASSERT_NE(main, nullptr);
         EXPECT_FALSE(main->IsActive());
-        EXPECT_EQ(main->PanelCount(), 5u);
+        EXPECT_EQ(main->PanelCount(), 6u);
 
         runtime.RunFrames(2, 0.1);
         EXPECT_TRUE(main->IsActive());

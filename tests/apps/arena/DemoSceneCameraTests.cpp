@@ -25,7 +25,8 @@ TEST(DemoScene, AFreshRunLogsTheHighGraphicsMode) {
     std::vector<std::string> fidelity;
     for (const auto& [type, text] : log->lines)
         if (type == Engine::LogType::Log && text.find("Heartbeat") == std::string::npos &&
-            text.rfind("Автонастройка графики", 0) != 0)
+            text.rfind("Автонастройка графики", 0) != 0 && text.rfind("Start-up: ", 0) != 0 &&
+            text.rfind("Location: ", 0) != 0)
             fidelity.push_back(text);
     const std::vector<std::string> expected{
         "No file " + (data.Path() / "data_GraphicsFidelityModeData.dat").string(),

@@ -50,12 +50,15 @@ void ObekScene::TearDown() {
     Engine::AssetDatabase::SetMain(nullptr);
 }
 
-void ObekScene::LoadScene(const std::string& extraObjects) {
+void ObekScene::LoadScene(const std::string& extraObjects, const std::string& extraInstallers) {
+    const std::string installerIds = extraInstallers.empty() ? "[3]" : "[3, 4]";
     assets.Write("Scenes/Audio.scene.json", R"({"objects": [{"id": 1, "name": "SceneContext",
         "components": [
-            {"type": "Engine.DI.SceneContext", "id": 2, "fields": {"monoInstallers": [3]}},
+            {"type": "Engine.DI.SceneContext", "id": 2, "fields": {"monoInstallers": )" + installerIds + R"(}},
             {"type": "Kelmora.AudioModule.AudioModuleInstaller", "id": 3,
-             "fields": {"audioModuleSettings": "Audio/AudioModuleSettings.asset.json"}}]})" +
+             "fields": {"audioModuleSettings": "Audio/AudioModuleSettings.asset.json"}})" +
+                                                std::string(extraInstallers.empty() ? "" : ", ") + extraInstallers +
+                                                "]}" +
                                                 std::string(extraObjects.empty() ? "" : ", ") + extraObjects +
                                                 "]}");
     Engine::SceneManager::LoadScene("Audio");

@@ -29,7 +29,9 @@ protected:
     void TearDown() override;
 
     // Loads the scene of the installer (and `extraObjects`, JSON objects after it) and runs a frame.
-    void LoadScene(const std::string& extraObjects = "");
+    // `extraInstallers` are JSON components on the context's object, installed after the audio module
+    // (local ids from 4 on).
+    void LoadScene(const std::string& extraObjects = "", const std::string& extraInstallers = "");
     // Initialises the audio settings (the mixer loads a frame later) and runs the frames it takes.
     void InitializeAudio();
 

@@ -11,8 +11,8 @@ namespace Kelmora::Haptics {
 // A haptic cue asset (create menu "Kelmora/Haptic/Cue", default name "HapticCue"): one preset pattern and
 // the time scale it is played with. Fields "preset" and "feedbackTimeScale".
 //
-// Only the data so far: playing a cue (PlayFeedback through the haptics library) comes with the haptics
-// package. Until the package has a target of its own this header stays self-contained.
+// PlayFeedback plays it through HapticManager whatever the library's enable switch says: callers that
+// honour a player setting test it themselves.
 class HapticCue : public Engine::ScriptableObject {
 public:
     HapticCue() = default;
@@ -25,6 +25,9 @@ public:
     void SetPreset(HapticPreset value) { preset = value; }
     float FeedbackTimeScale() const { return feedbackTimeScale; }
     void SetFeedbackTimeScale(float value) { feedbackTimeScale = value; }
+
+    // HapticManager::PlayHaptic(preset, feedbackTimeScale, feedbackIntensity).
+    void PlayFeedback(float feedbackIntensity) const;
 
 private:
     HapticPreset preset = HapticPreset::LightImpact;

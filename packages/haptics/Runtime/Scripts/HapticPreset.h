@@ -2,24 +2,12 @@
 
 #include "engine/assets/EnumNames.h"
 #include "engine/core/TypeName.h"
-
-#include <cstdint>
+#include "engine/haptics/HapticPresetType.h"
 
 namespace Kelmora::Haptics {
 
 // The haptics library's preset patterns, stored as their integer values.
-enum class HapticPreset : std::int32_t {
-    None = -1,
-    Selection = 0,
-    Success = 1,
-    Warning = 2,
-    Failure = 3,
-    LightImpact = 4,
-    MediumImpact = 5,
-    HeavyImpact = 6,
-    RigidImpact = 7,
-    SoftImpact = 8,
-};
+using HapticPreset = Engine::HapticPresetType;
 
 } // namespace Kelmora::Haptics
 

@@ -64,10 +64,43 @@ std::size_t ValueEnd(std::string_view text, std::size_t at) {
     return i;
 }
 
+bool IsTokenCharacter(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '_' ||
+           c == '=';
+}
+
+// A body that is one bare token, as the refresh service takes it: three dot-separated base64url parts,
+// perhaps quoted as a JSON text, perhaps padded with spaces.
+bool IsBareToken(std::string_view text) {
+    while (!text.empty() && IsSpace(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && IsSpace(text.back()))
+        text.remove_suffix(1);
+    if (text.size() >= 2 && text.front() == '"' && text.back() == '"')
+        text = text.substr(1, text.size() - 2);
+    int parts = 1;
+    std::size_t partLength = 0;
+    for (char c : text) {
+        if (c == '.') {
+            if (partLength == 0)
+                return false;
+            ++parts;
+            partLength = 0;
+        } else if (IsTokenCharacter(c)) {
+            ++partLength;
+        } else {
+            return false;
+        }
+    }
+    return parts == 3 && partLength > 0;
+}
+
 } // namespace
 
 std::string MaskTokens(const std::string& source) {
     const std::string_view text = source;
+    if (IsBareToken(text))
+        return Masked;
     std::string masked;
     masked.reserve(text.size());
     std::size_t i = 0;

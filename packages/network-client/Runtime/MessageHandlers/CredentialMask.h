@@ -11,7 +11,8 @@ namespace CredentialMask {
 inline constexpr const char* Masked = "***";
 
 // The values of the members "auth", "access_token" and "refresh_token" (quoted, bare or cut off) replaced by
-// "***": {"auth":"abc","n":1} gives {"auth":"***","n":1}.
+// "***": {"auth":"abc","n":1} gives {"auth":"***","n":1}. A text that is one bare token (three
+// dot-separated base64url parts, quoted or not, as the refresh service takes it) is masked whole.
 std::string MaskTokens(const std::string& text);
 // An "Authorization" header value: its scheme kept, the credential masked ("Bearer ***").
 std::string MaskAuthorization(const std::string& value);

@@ -2,6 +2,7 @@
 
 #include "Scripts/Gameplay/RegisterGameplayTypes.h"
 #include "tests/Scripts/Gameplay/ArenaScenario.h"
+#include "tests/Scripts/Gameplay/ContentScene.h"
 
 #include "packages/common/Runtime/CommonTypes.h"
 #include "packages/common/Runtime/Extensions/LinqExtensions.h"
@@ -35,10 +36,11 @@ void GameplayRound::SetUp() {
         database->Load<Game::Gameplay::GameplaySettings>("Resources/Gameplay/GameplaySettings.asset.json");
     InstallFirstSceneServices(settings, analytics, haptics, session.Token());
 
-    // The headless content stand-in addresses a scene by its name.
-    sceneName = settings->GameplayScene().RuntimeKey();
-    Engine::SceneManager::LoadScene(sceneName);
+    auto load = RequestContentScene(runtime, settings->GameplayScene().RuntimeKey());
     Frames(1);
+    ASSERT_EQ(load.Status(), Engine::Content::ContentOperationStatus::Succeeded)
+        << Engine::DescribeException(load.OperationException());
+    sceneName = load.Result().Scene().name();
     Engine::DI::SceneContext* context =
         Engine::DI::SceneContext::ForScene(Engine::SceneManager::GetSceneByName(sceneName));
     ASSERT_NE(context, nullptr) << "the gameplay scene '" << sceneName << "' did not load";

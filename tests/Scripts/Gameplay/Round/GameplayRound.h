@@ -21,9 +21,9 @@
 namespace GameplayTests {
 
 // The gameplay scene that the game's settings name (assets/Resources/Gameplay/GameplaySettings.asset.json,
-// "gameplayScene": the scene the scene loader opens) on the manual clock, with the services the first
-// scene binds in the game bound here by hand, as ArenaScenario does. The scene is loaded and its first
-// frame run in SetUp.
+// "gameplayScene": the scene the scene loader opens) on the manual clock, loaded through the content
+// stand-in from the game's "gameplay" bundle, with the services the first scene binds in the game bound
+// here by hand, as ArenaScenario does. The scene is loaded and its first frame run in SetUp.
 class GameplayRound : public ::testing::Test {
 protected:
     static constexpr double Step = 0.05;

@@ -60,6 +60,11 @@ void LoopbackServer::Script(ScriptedReply reply) {
     scripted_.push_back(std::move(reply));
 }
 
+void LoopbackServer::Respond(Responder responder) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    responder_ = std::move(responder);
+}
+
 std::vector<RecordedRequest> LoopbackServer::Requests() const {
     std::lock_guard<std::mutex> lock(mutex_);
     return recorded_;
@@ -84,6 +89,8 @@ void LoopbackServer::Hold() {
 void LoopbackServer::Answer(const httplib::Request& request, httplib::Response& response) {
     ScriptedReply reply;
     bool scripted = false;
+    Responder responder;
+    std::optional<RecordedRequest> routed;
     {
         std::lock_guard<std::mutex> lock(mutex_);
         RecordedRequest recorded{request.method, request.path, {}, {}, request.body};
@@ -91,6 +98,8 @@ void LoopbackServer::Answer(const httplib::Request& request, httplib::Response& 
             recorded.query = request.target.substr(mark + 1);
         for (const auto& [name, value] : request.headers)
             recorded.headers[name] = value;
+        if (responder_)
+            routed = recorded;
         recorded_.push_back(std::move(recorded));
         ++requests_;
         if (!scripted_.empty()) {
@@ -98,11 +107,18 @@ void LoopbackServer::Answer(const httplib::Request& request, httplib::Response& 
             scripted_.pop_front();
             scripted = true;
         }
+        responder = responder_;
     }
     if (const int status = failStatus_; status != 0 && !scripted) {
         response.status = status;
         response.set_content("failing on purpose", "text/plain");
         return;
+    }
+    if (!scripted && responder) {
+        if (std::optional<ScriptedReply> answer = responder(*routed)) {
+            reply = std::move(*answer);
+            scripted = true;
+        }
     }
     if (!scripted) {
         ServeFile(request, response);

@@ -8,8 +8,10 @@
 #include <cstddef>
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -25,9 +27,13 @@ namespace TestSupport {
 // A real HTTP server on 127.0.0.1 (a free port) for tests of the web, content and network layers. It runs
 // on its own thread until destroyed. Every request is recorded. Scripted replies answer the next requests
 // of any method, one each, in order; with none queued a GET is served from the folder's files and other
-// methods get 404. A reply marked `hold` waits until ReleaseHeld (or the server's end).
+// methods get 404. A reply marked `hold` waits until ReleaseHeld (or the server's end). A responder, when
+// set, answers what neither a scripted reply nor FailWith takes, before the folder's files.
 class LoopbackServer {
 public:
+    // A reply for the request, or none to go on to the files. Runs on the server's threads.
+    using Responder = std::function<std::optional<ScriptedReply>(const RecordedRequest&)>;
+
     explicit LoopbackServer(std::filesystem::path folder = {});
     ~LoopbackServer();
     LoopbackServer(const LoopbackServer&) = delete;
@@ -44,6 +50,7 @@ public:
     void ReleaseStep();
 
     void Script(ScriptedReply reply);
+    void Respond(Responder responder);
     std::vector<RecordedRequest> Requests() const;
     // Lets every held reply go.
     void ReleaseHeld();
@@ -71,6 +78,7 @@ private:
     std::condition_variable released_;
     bool releasing_ = false;
     std::deque<ScriptedReply> scripted_;
+    Responder responder_;
     std::vector<RecordedRequest> recorded_;
 };
 

@@ -37,7 +37,13 @@ INSTANTIATE_TEST_SUITE_P(
                     MaskCase{"DeepWithBracketsInTexts", R"({"refresh_token":{"a":["}",{"b":"]"}],"c":3}})",
                              R"({"refresh_token":"***"})"},
                     MaskCase{"CutNested", R"({"auth":[{"x":1},)", R"({"auth":"***")"},
-                    MaskCase{"NameNotAMember", R"(["auth", 1])", R"(["auth", 1])"}),
+                    MaskCase{"NameNotAMember", R"(["auth", 1])", R"(["auth", 1])"},
+                    // The refresh service takes the bare refresh token as its body.
+                    MaskCase{"BareToken", "eyJhbGciOi.eyJzdWIiOi.c2lnbmF0dXJl", "***"},
+                    MaskCase{"QuotedBareToken", R"( "eyJhbGciOi.eyJzdWIiOi.c2lnbmF0dXJl" )", "***"},
+                    MaskCase{"TwoPartsIsNoToken", "version.1", "version.1"},
+                    MaskCase{"EmptyPartIsNoToken", "a..b", "a..b"},
+                    MaskCase{"SentenceIsNoToken", "see a.b.c now", "see a.b.c now"}),
     [](const testing::TestParamInfo<MaskCase>& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -172,6 +172,14 @@ TEST_F(PipelineTest, TokenMembersOfBodiesAreMaskedInLogLines) {
                                     "\n\n{\"access_token\":\"***\",\"refresh_token\":\"***\",\"user\":\"u\"}\n");
 }
 
+TEST_F(PipelineTest, ABareRefreshTokenBodyIsMaskedInLogLines) {
+    server.Script({200, "{}", "application/json", {}});
+    Value(client->Post(Url("/refresh"), std::string("eyJhbGciOi.eyJzdWIiOi.c2lnbmF0dXJl")).ExecuteAsync<Json>({}));
+    ASSERT_FALSE(logger->lines.empty());
+    EXPECT_EQ(logger->lines[0].find("c2lnbmF0dXJl"), std::string::npos) << logger->lines[0];
+    EXPECT_NE(logger->lines[0].find("***"), std::string::npos) << logger->lines[0];
+}
+
 TEST_F(PipelineTest, AnUnauthorizedReplyIsLoggedAndRethrownAsAProtocolError) {
     server.Script({401, "", "", {}});
     std::exception_ptr failure = Failure(client->Get(Url("/me")).ExecuteAsync({}));

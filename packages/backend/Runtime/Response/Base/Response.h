@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/core/TypeName.h"
+
+#include <nlohmann/json.hpp>
+
+#include <string>
+
+namespace Kelmora::Backend::Response::Base {
+
+// The root of the backend's reply records; it has no members.
+class Response {
+public:
+    virtual ~Response() = default;
+
+protected:
+    Response() = default;
+    Response(const Response&) = default;
+    Response& operator=(const Response&) = default;
+};
+
+// Reads member `name` into `member` as the JSON library's defaults do: an absent member or a null keeps
+// the member's default; a value of another type is a type error.
+template <class T>
+void ReadMember(const nlohmann::ordered_json& json, const char* name, T& member) {
+    const auto found = json.find(name);
+    if (found != json.end() && !found->is_null())
+        found->get_to(member);
+}
+
+} // namespace Kelmora::Backend::Response::Base
+
+ENGINE_TYPE_NAME(Kelmora::Backend::Response::Base::Response, "Kelmora.Backend.Response.Base.Response")

@@ -1,0 +1,129 @@
+#include "Scripts/Gameplay/GameplaySettings.h"
+#include "Scripts/Loading/ILoadingUIController.h"
+#include "Scripts/Loading/LoadingUIController.h"
+#include "Scripts/Loading/SceneLoader.h"
+#include "Scripts/Loading/UI/LoadingUI.h"
+#include "Scripts/Scene/CurrentLocationProvider.h"
+#include "Scripts/Scene/IStageLoader.h"
+#include "apps/arena/ArenaTypes.h"
+#include "packages/common/Runtime/CommonTypes.h"
+#include "packages/common/Runtime/FloatEqualityComparer.h"
+#include "packages/common/Runtime/IEqualityComparer.h"
+#include "packages/gamecamera/Runtime/Scripts/GameCameraTypes.h"
+#include "tests/support/LogCapture.h"
+
+#include "engine/assets/AssetDatabase.h"
+#include "engine/assets/AssetSceneSource.h"
+#include "engine/assets/AssetTypes.h"
+#include "engine/assets/ProjectSettings.h"
+#include "engine/core/EngineRuntime.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Math/LayerMask.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/di/Contexts.h"
+#include "engine/di/SceneContext.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputScriptEntry.h"
+#include "engine/input/ScriptedInputSource.h"
+#include "engine/web/WebTransfers.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+namespace {
+
+// The first scene (Demo) with the app's temporary installer and start-up screen steps, the game's
+// content by file URL from the shipped remote folder, on the manual clock.
+class ArenaStartup : public ::testing::Test {
+protected:
+    void SetUp() override {
+        log = TestSupport::LogCapture::Install();
+        Engine::RegisterAssetTypes();
+        Kelmora::Common::CommonTypes::Register();
+        Kelmora::GameCamera::GameCameraTypes::Register();
+        Arena::RegisterArenaTypes();
+        database = std::make_shared<Engine::AssetDatabase>(std::string(KELMORA_SOURCE_DIR) + "/assets");
+        Engine::ProjectSettings::Load(*database)->ApplyLayerNames();
+        Engine::AssetDatabase::SetMain(database);
+        Engine::SceneManager::AddSceneSource(std::make_shared<Engine::AssetSceneSource>(database));
+        Engine::DI::Contexts::Attach();
+        Engine::SceneManager::LoadSceneNow("Demo", Engine::LoadSceneMode::Single);
+        context = Engine::DI::SceneContext::ForScene(Engine::SceneManager::GetSceneByName("Demo"));
+        ASSERT_NE(context, nullptr);
+        ui = context->Container().Resolve<Game::Loading::UI::LoadingUI*>();
+        location = context->Container().Resolve<std::shared_ptr<Game::Scene::CurrentLocationProvider>>();
+    }
+    void TearDown() override {
+        Engine::AssetDatabase::SetMain(nullptr);
+        Engine::LayerMask::ResetLayerNames();
+        log->Uninstall();
+    }
+    void Frame() {
+        Engine::Web::WebTransfers::WaitForActivity(5);
+        runtime.RunFrames(1, 0.05);
+    }
+    // Frames until the recorded location is `id`, noting whether the screen showed meanwhile.
+    bool RunUntilLocation(const std::string& id, int maxFrames = 400) {
+        for (int frame = 0; frame < maxFrames; ++frame) {
+            if (location->CurrentLocationId() == id && !ui->IsActive())
+                return true;
+            screenShown = screenShown || ui->IsActive();
+            Frame();
+        }
+        return false;
+    }
+    bool Logged(const std::string& line) const { return log->Contains(Engine::LogType::Log, line); }
+
+    Engine::EngineRuntime runtime;
+    std::shared_ptr<TestSupport::LogCapture> log;
+    std::shared_ptr<Engine::AssetDatabase> database;
+    Engine::DI::SceneContext* context = nullptr;
+    Game::Loading::UI::LoadingUI* ui = nullptr;
+    std::shared_ptr<Game::Scene::CurrentLocationProvider> location;
+    bool screenShown = false;
+};
+
+TEST_F(ArenaStartup, TheFirstSceneBindsTheLoadingServicesOnceEach) {
+    Engine::DI::DiContainer& container = context->Container();
+    EXPECT_EQ(container.Resolve<std::shared_ptr<Game::Loading::ILoadingUIController>>(),
+              container.Resolve<std::shared_ptr<Game::Loading::ILoadingUIController>>());
+    EXPECT_EQ(container.Resolve<std::shared_ptr<Game::Loading::SceneLoader>>(),
+              container.Resolve<std::shared_ptr<Game::Loading::SceneLoader>>());
+    auto comparer = container.Resolve<std::shared_ptr<Kelmora::Common::IEqualityComparer<float>>>();
+    EXPECT_EQ(comparer, container.Resolve<std::shared_ptr<Kelmora::Common::IEqualityComparer<float>>>());
+    EXPECT_TRUE(comparer->Equals(1.0f, 1.000009f));
+    EXPECT_FALSE(comparer->Equals(1.0f, 1.00002f));
+    EXPECT_NE(container.Resolve<std::shared_ptr<Game::Scene::IStageLoader>>(), nullptr);
+    EXPECT_EQ(ui->gameObject().name(), "LoadingScreen") << "the loading screen template, cloned in place";
+    auto settings = container.Resolve<std::shared_ptr<Game::Gameplay::GameplaySettings>>();
+    EXPECT_EQ(settings->MainMenuScene().RuntimeKey(), "MainMenu");
+    EXPECT_EQ(settings->GameplayScene().RuntimeKey(), "Gameplay");
+}
+
+TEST_F(ArenaStartup, StartUpLoadsTheMainMenuUnderTheScreenAndTheStartButtonSwitchesToTheRound) {
+    EXPECT_FALSE(location->CurrentLocationId().has_value());
+    ASSERT_TRUE(RunUntilLocation("MainMenu"));
+    EXPECT_TRUE(screenShown);
+    EXPECT_TRUE(Logged("Start-up: loading screen shown, main menu loading from file://"));
+    EXPECT_TRUE(Logged("Start-up: loading bar at 1"));
+    EXPECT_TRUE(Logged("Start-up: loading screen hidden"));
+    EXPECT_TRUE(Logged("Location: MainMenu"));
+    EXPECT_TRUE(Engine::SceneManager::GetSceneByName("MainMenu").isLoaded());
+    EXPECT_TRUE(Engine::SceneManager::GetSceneByName("Demo").isLoaded());
+
+    auto script = std::make_shared<Engine::ScriptedInputSource>();
+    script->Add(Engine::InputScriptEntry::Click(Engine::Time::realtimeSinceStartup() + 0.1, "StartButton"));
+    Engine::Input::SetSource(script);
+    screenShown = false;
+    ASSERT_TRUE(RunUntilLocation("Gameplay"));
+    EXPECT_TRUE(screenShown);
+    EXPECT_TRUE(Logged("Location: Gameplay"));
+    EXPECT_FALSE(Engine::SceneManager::GetSceneByName("MainMenu").isLoaded());
+    EXPECT_TRUE(Engine::SceneManager::GetSceneByName("Gameplay").isLoaded());
+    EXPECT_EQ(log->Count(Engine::LogType::Error) + log->Count(Engine::LogType::Exception), 0);
+}
+
+} // namespace
