@@ -13,10 +13,13 @@
 #include "apps/arena/InputInstaller.h"
 #include "apps/arena/Spinner.h"
 #include "apps/arena/TapLogger.h"
+#include "apps/arena/TemporaryBackendInstaller.h"
 #include "apps/arena/WindowsInstaller.h"
 #include "engine/assets/TypeRegistry.h"
+#include "packages/backend/Runtime/RegisterBackendTypes.h"
 #include "packages/data-storage/Runtime/DataStorageTypes.h"
 #include "packages/inputsystem/Runtime/Scripts/InputSystemTypes.h"
+#include "packages/network-client/Runtime/RegisterNetworkClientTypes.h"
 #include "packages/dravik/Runtime/Panels/DravikPanelTypes.h"
 #include "packages/dravik/Runtime/Scripts/DravikTypes.h"
 #include "packages/dravik/Runtime/Scripts/PanelControllerTypes.h"
@@ -34,7 +37,9 @@ void RegisterArenaTypes() {
     Engine::TypeRegistry::Register<InputInstaller, TapLogger, Game::Settings::SettingsInstaller>();
     Game::Gameplay::RegisterGameplayTypes();
     Game::Loading::RegisterLoadingTypes();
-    Engine::TypeRegistry::Register<ArenaAppInstaller, StartupScreenSteps, MainMenuPlaceholder>();
+    Kelmora::NetworkClient::RegisterNetworkClientTypes();
+    Kelmora::Backend::RegisterBackendTypes();
+    Engine::TypeRegistry::Register<ArenaAppInstaller, StartupScreenSteps, MainMenuPlaceholder, TemporaryBackendInstaller>();
     Engine::TypeRegistry::Register<InfiniteUIBackground, LA_ResetTransform>();
     Kelmora::Dravik::DravikTypes::Register();
     Kelmora::Dravik::Panels::DravikPanelTypes::Register();

@@ -32,6 +32,7 @@ void ProjectSettings::Describe(TypeDescription<ProjectSettings>& type) {
         .Field("version", &ProjectSettings::version)
         .Field("platform", &ProjectSettings::platform)
         .Field("osVersion", &ProjectSettings::osVersion)
+        .Field("locale", &ProjectSettings::locale)
         .Field("identifier", &ProjectSettings::identifier)
         .Field("engineVersion", &ProjectSettings::engineVersion)
         .Field("screenWidth", &ProjectSettings::screenWidth)
@@ -89,6 +90,7 @@ ApplicationFacts ProjectSettings::Facts() const {
     facts.version = version;
     facts.platform = platform;
     facts.osVersion = osVersion;
+    facts.locale = locale;
     facts.identifier = identifier;
     facts.engineVersion = engineVersion;
     return facts;

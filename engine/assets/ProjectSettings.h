@@ -36,6 +36,7 @@ public:
     std::string version = ApplicationFacts{}.version;
     std::string platform = ApplicationFacts{}.platform;
     std::string osVersion = ApplicationFacts{}.osVersion;
+    std::string locale = ApplicationFacts{}.locale;
     std::string identifier = ApplicationFacts{}.identifier;
     std::string engineVersion = ApplicationFacts{}.engineVersion;
     int screenWidth = 1080;

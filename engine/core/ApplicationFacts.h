@@ -19,6 +19,8 @@ struct ApplicationFacts {
     std::string platform = "LinuxPlayer";
     // The operating system's version as dotted text.
     std::string osVersion = "1.0";
+    // The culture code of the locale the localization system selects; empty for none.
+    std::string locale = "en";
     // The application's package identifier.
     std::string identifier = "com.kelmora.arena";
     // The engine's own version text.

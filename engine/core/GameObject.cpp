@@ -41,6 +41,8 @@ GameObject* GameObject::Create(std::string name, Scene scene) {
 void GameObject::SetLayer(int layer) {
     if (layer < 0 || layer > 31)
         throw ArgumentOutOfRangeException("layer", "A layer is a number from 0 to 31.");
+    if (layer != layer_)
+        PresenceEpoch::AdvanceLayers();
     layer_ = layer;
 }
 

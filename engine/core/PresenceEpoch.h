@@ -20,9 +20,14 @@ public:
     static std::uint64_t ComponentsCurrent() { return components_; }
     static void AdvanceComponents() { ++components_; }
 
+    // Likewise for game object layers: counts every layer change.
+    static std::uint64_t LayersCurrent() { return layers_; }
+    static void AdvanceLayers() { ++layers_; }
+
 private:
     static inline std::uint64_t value_ = 0;
     static inline std::uint64_t components_ = 0;
+    static inline std::uint64_t layers_ = 0;
 };
 
 } // namespace Engine

@@ -80,7 +80,8 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (parent == parent_)
         return;
     if (parent != nullptr && parent->IsChildOf(*this))
-        throw InvalidOperationException("Cannot parent '" + gameObject().name() + "' under itself or its child.");
+        throw InvalidOperationException("Cannot parent '" + gameObject().name() +
+                                        "' under itself or its child.");
 
     const Vector3 worldPosition = position();
     const Quaternion worldRotation = rotation();
@@ -106,7 +107,9 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         SetPosition(worldPosition);
         SetRotation(worldRotation);
         const Vector3 parentScale = parent_ != nullptr ? parent_->lossyScale() : Vector3::One();
-        auto divide = [](float value, float by) { return by != 0.0f ? value / by : value; };
+        auto divide = [](float value, float by) {
+            return by != 0.0f ? value / by : value;
+        };
         localScale_ = Vector3(divide(worldScale.x, parentScale.x), divide(worldScale.y, parentScale.y),
                               divide(worldScale.z, parentScale.z));
         Invalidate();
@@ -133,6 +136,7 @@ void Transform::Invalidate() {
     if (worldStale_)
         return; // its descendants are stale already
     worldStale_ = true;
+    ++worldChanges_;
     for (Transform* child : children_)
         child->Invalidate();
 }
@@ -169,8 +173,19 @@ Vector3 Transform::lossyScale() const {
 
 Matrix4x4 Transform::localToWorldMatrix() const {
     if (worldStale_) {
-        const Matrix4x4 local = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
-        world_ = parent_ != nullptr ? parent_->localToWorldMatrix() * local : local;
+        // A child placed exactly on its parent (a collider or model object under a unit) takes the
+        // parent's matrix as it is.
+        const bool identity = localPosition_.x == 0.0f && localPosition_.y == 0.0f &&
+                              localPosition_.z == 0.0f && localRotation_.x == 0.0f &&
+                              localRotation_.y == 0.0f && localRotation_.z == 0.0f &&
+                              localRotation_.w == 1.0f && localScale_.x == 1.0f && localScale_.y == 1.0f &&
+                              localScale_.z == 1.0f;
+        if (parent_ != nullptr && identity) {
+            world_ = parent_->localToWorldMatrix();
+        } else {
+            const Matrix4x4 local = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
+            world_ = parent_ != nullptr ? parent_->localToWorldMatrix() * local : local;
+        }
         worldStale_ = false;
     }
     return world_;

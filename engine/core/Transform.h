@@ -5,6 +5,7 @@
 #include "engine/core/Math/Quaternion.h"
 #include "engine/core/Math/Vector3.h"
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -65,6 +66,10 @@ public:
     void SetForward(const Vector3& direction) { SetRotation(Quaternion::LookRotation(direction)); }
 
     Matrix4x4 localToWorldMatrix() const;
+    // Counts the changes of the world pose (this transform's or an ancestor's, reparenting included).
+    // Something derived from the world matrix, read together with this count, is current while the
+    // count stays the same.
+    std::uint32_t worldChanges() const { return worldChanges_; }
     Matrix4x4 worldToLocalMatrix() const { return localToWorldMatrix().Inverse(); }
     Vector3 TransformPoint(const Vector3& point) const;
     Vector3 InverseTransformPoint(const Vector3& point) const;
@@ -92,6 +97,9 @@ private:
     Vector3 localScale_ = Vector3::One();
     mutable Matrix4x4 world_;
     mutable bool worldStale_ = true;
+    // Bumped whenever the world matrix turns stale: a fresh matrix turns stale on any change, and
+    // reading it makes it fresh, so no change goes uncounted after a read.
+    std::uint32_t worldChanges_ = 0;
 };
 
 } // namespace Engine

@@ -12,6 +12,7 @@ void BoxCollider::SetSize(const Vector3& size) {
     RequireLength("BoxCollider.size.y", size.y);
     RequireLength("BoxCollider.size.z", size.z);
     size_ = size;
+    ShapeChanged();
 }
 
 ColliderShape BoxCollider::ComputeWorldShape(const Matrix4x4& localToWorld) const {

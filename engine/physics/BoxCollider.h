@@ -11,7 +11,10 @@ public:
     BoxCollider() = default;
 
     const Vector3& center() const { return center_; }
-    void SetCenter(const Vector3& center) { center_ = center; }
+    void SetCenter(const Vector3& center) {
+        center_ = center;
+        ShapeChanged();
+    }
     const Vector3& size() const { return size_; }
     // Throws ArgumentException for a negative or non-finite component.
     void SetSize(const Vector3& size);

@@ -11,17 +11,20 @@ namespace Engine {
 void CapsuleCollider::SetRadius(float radius) {
     RequireLength("CapsuleCollider.radius", radius);
     radius_ = radius;
+    ShapeChanged();
 }
 
 void CapsuleCollider::SetHeight(float height) {
     RequireLength("CapsuleCollider.height", height);
     height_ = height;
+    ShapeChanged();
 }
 
 void CapsuleCollider::SetDirection(int direction) {
     if (direction < 0 || direction > 2)
         throw ArgumentOutOfRangeException("direction", "A capsule's direction is 0 (X), 1 (Y) or 2 (Z).");
     direction_ = direction;
+    ShapeChanged();
 }
 
 ColliderShape CapsuleCollider::ComputeWorldShape(const Matrix4x4& localToWorld) const {

@@ -28,11 +28,13 @@ constexpr float Separation = 1e-5f;
 void CharacterController::SetRadius(float radius) {
     RequireLength("CharacterController.radius", radius);
     radius_ = radius;
+    ShapeChanged();
 }
 
 void CharacterController::SetHeight(float height) {
     RequireLength("CharacterController.height", height);
     height_ = height;
+    ShapeChanged();
 }
 
 void CharacterController::SetSkinWidth(float skinWidth) {

@@ -30,7 +30,10 @@ public:
     const Vector3& velocity() const { return velocity_; }
 
     const Vector3& center() const { return center_; }
-    void SetCenter(const Vector3& center) { center_ = center; }
+    void SetCenter(const Vector3& center) {
+        center_ = center;
+        ShapeChanged();
+    }
     float radius() const { return radius_; }
     // Setters throw ArgumentException for negative or non-finite values.
     void SetRadius(float radius);

@@ -32,6 +32,10 @@ void Collider::EnabledChanged() {
         world.NoteLeft(*this);
 }
 
+void Collider::ShapeChanged() {
+    PhysicsWorld::Instance().NoteShapeChanged(*this);
+}
+
 void Collider::RequireLength(const char* what, float value) {
     if (!std::isfinite(value) || value < 0.0f)
         throw ArgumentException(std::string(what) + " must be a finite number of at least 0.");

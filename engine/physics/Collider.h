@@ -31,7 +31,10 @@ public:
     ~Collider() override;
 
     bool isTrigger() const { return isTrigger_; }
-    void SetIsTrigger(bool isTrigger) { isTrigger_ = isTrigger; }
+    void SetIsTrigger(bool isTrigger) {
+        isTrigger_ = isTrigger;
+        ShapeChanged();
+    }
 
     // World axis-aligned box around the collider, from the transform as it is now.
     Bounds bounds() const;
@@ -54,6 +57,8 @@ protected:
     void EnabledChanged() override;
     // Throws ArgumentException naming `what` unless value is finite and not negative.
     static void RequireLength(const char* what, float value);
+    // Tells the physics world that a shape setting changed, so that it computes the shape again.
+    void ShapeChanged();
     // Whether character controllers are stopped by this collider when it is not a trigger.
     virtual bool BlocksControllers() const { return true; }
 

@@ -39,11 +39,6 @@ ColliderShape ColliderShape::Box(const Vector3& center, const Vector3 (&axes)[3]
     return shape;
 }
 
-Vector3 ColliderShape::Column(const Matrix4x4& matrix, int index) {
-    const std::size_t at = static_cast<std::size_t>(index) * 4;
-    return {matrix.values[at], matrix.values[at + 1], matrix.values[at + 2]};
-}
-
 bool ColliderShape::IsFinite() const {
     const Vector3 lo = aabb.Min();
     const Vector3 hi = aabb.Max();

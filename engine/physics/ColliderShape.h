@@ -4,6 +4,8 @@
 #include "engine/core/Math/Matrix4x4.h"
 #include "engine/core/Math/Vector3.h"
 
+#include <cstddef>
+
 namespace Engine {
 
 // A collider's shape in world space, as the physics world caches it between syncs. Spheres are capsules
@@ -28,7 +30,10 @@ struct ColliderShape {
     static ColliderShape Box(const Vector3& center, const Vector3 (&axes)[3], const Vector3& halfExtents);
 
     // Column `index` (0..2) of an object-to-world matrix: that local axis, scaled, in world space.
-    static Vector3 Column(const Matrix4x4& matrix, int index);
+    static Vector3 Column(const Matrix4x4& matrix, int index) {
+        const std::size_t at = static_cast<std::size_t>(index) * 4;
+        return {matrix.values[at], matrix.values[at + 1], matrix.values[at + 2]};
+    }
     // False when a coordinate or size is NaN or infinite.
     bool IsFinite() const;
 };

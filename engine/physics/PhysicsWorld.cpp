@@ -28,6 +28,8 @@ constexpr std::uint64_t LargeColliderCells = 64;
 constexpr std::uint64_t QueryCellLimit = 4096;
 // Queries sync colliders added since the last step one by one up to this many, else everything.
 constexpr std::size_t PendingSyncLimit = 32;
+// A dense grid may have up to this many cells per collider entry.
+constexpr std::uint64_t DenseCellsPerEntry = 8;
 // Grid cell edge as a multiple of the mean collider size.
 constexpr double CellScale = 1.25;
 
@@ -143,6 +145,14 @@ void PhysicsWorld::ResetForShutdown() {
     nextId_ = 1;
     ++run_;
     stamp_ = 0;
+    syncedEpoch_ = ~std::uint64_t{0};
+    syncedLayers_ = ~std::uint64_t{0};
+    layerMatrixChanged_ = false;
+    gridBuilt_ = false;
+    changed_ = {};
+    freshPairs_ = {};
+    reversedPairs_ = {};
+    mergedPairs_ = {};
     attached_ = false;
     inCallbacks_ = false;
     system_.Dispose();
@@ -158,6 +168,7 @@ void PhysicsWorld::ResetForShutdown() {
     proxyRuns_ = {};
     cellSlots_ = {};
     cellMask_ = 0;
+    dense_ = false;
     largeSlots_ = {};
     solidSlots_ = {};
     unbinned_ = {};
@@ -181,7 +192,9 @@ void PhysicsWorld::Add(Collider& collider) {
     } else {
         slot = static_cast<std::uint32_t>(proxies_.size());
         proxies_.emplace_back();
+        changed_.push_back(0);
     }
+    changed_[slot] = 1;
     Proxy& proxy = proxies_[slot];
     proxy.collider = &collider;
     proxy.handle = collider.Handle();
@@ -204,6 +217,7 @@ void PhysicsWorld::Remove(Collider& collider) {
     collider.worldRun_ = 0;
     // The slot is reused only after the next grid build, so no cell still names it by then.
     releasedSlots_.push_back(collider.worldSlot_);
+    changed_[collider.worldSlot_] = 1;
     ++removedSinceSync_;
 }
 
@@ -211,6 +225,12 @@ void PhysicsWorld::NoteLeft(Collider& collider) {
     PresenceEpoch::Advance();
     if (collider.worldRun_ == run_)
         ++collider.presence_;
+}
+
+void PhysicsWorld::NoteShapeChanged(Collider& collider) {
+    if (collider.worldRun_ == run_ && collider.worldSlot_ < proxies_.size() &&
+        proxies_[collider.worldSlot_].collider == &collider)
+        proxies_[collider.worldSlot_].shapeCurrent = false;
 }
 
 void PhysicsWorld::NoteReturned(Collider& collider) {
@@ -233,6 +253,7 @@ void PhysicsWorld::SetIgnoreLayerCollision(int layer1, int layer2, bool ignore) 
         ignoredLayers_[layer1] &= ~bit2;
         ignoredLayers_[layer2] &= ~bit1;
     }
+    layerMatrixChanged_ = true;
 }
 
 bool PhysicsWorld::IgnoresLayerCollision(int layer1, int layer2) const {
@@ -249,36 +270,69 @@ bool PhysicsWorld::IsPresent(const Proxy& proxy) const {
            collider->gameObject().activeInHierarchy();
 }
 
-void PhysicsWorld::SyncProxy(Proxy& proxy) {
-    bool present = IsPresent(proxy);
-    if (present) {
-        Collider& collider = *proxy.collider;
-        proxy.shape = collider.ComputeWorldShape(collider.transform().localToWorldMatrix());
-        // A NaN or infinite pose (from a broken transform or file) keeps the collider out of the world.
-        present = proxy.shape.IsFinite();
-        proxy.lo = proxy.shape.aabb.Min();
-        proxy.hi = proxy.shape.aabb.Max();
-        proxy.transform = &collider.transform();
-        const Transform* top = proxy.transform;
-        while (top->parent() != nullptr)
-            top = top->parent();
-        proxy.root = top;
-        proxy.presence = collider.presence_;
-        proxy.layer = collider.gameObject().layer();
-        proxy.trigger = collider.isTrigger();
-        proxy.solid = !proxy.trigger && collider.BlocksControllers();
-        // Listed on the collider's first sync rather than on its first contact, so that contacts
-        // starting later in a steady world allocate nothing.
-        if (proxy.receivers.empty())
-            RefreshReceivers(proxy);
-    }
-    if (proxy.inWorld && !present)
+bool PhysicsWorld::SyncProxy(std::uint32_t slot, bool presenceKnown) {
+    Proxy& proxy = proxies_[slot];
+    // Nothing has left play since the last sync: a collider in the world then is in it still.
+    if (!(presenceKnown && proxy.inWorld) && !IsPresent(proxy)) {
+        if (!proxy.inWorld)
+            return false;
         ++proxy.collider->presence_;
+        proxy.inWorld = false;
+        changed_[slot] = 1;
+        return true;
+    }
+    Collider& collider = *proxy.collider;
+    // Neither its transform nor its settings changed, nor did it leave and come back: what the last
+    // sync read stands.
+    if (proxy.inWorld && proxy.shapeCurrent && proxy.transform->worldChanges() == proxy.poseChanges &&
+        (presenceKnown || proxy.presence == collider.presence_))
+        return false;
+    const Transform& transform = collider.transform();
+    const Matrix4x4 localToWorld = transform.localToWorldMatrix();
+    proxy.poseChanges = transform.worldChanges();
+    proxy.shapeCurrent = true;
+    proxy.shape = collider.ComputeWorldShape(localToWorld);
+    // A NaN or infinite pose (from a broken transform or file) keeps the collider out of the world.
+    const bool present = proxy.shape.IsFinite();
+    proxy.lo = proxy.shape.aabb.Min();
+    proxy.hi = proxy.shape.aabb.Max();
+    proxy.transform = &transform;
+    const Transform* top = proxy.transform;
+    while (top->parent() != nullptr)
+        top = top->parent();
+    proxy.root = top;
+    proxy.presence = collider.presence_;
+    proxy.layer = collider.gameObject().layer();
+    proxy.trigger = collider.isTrigger();
+    proxy.solid = !proxy.trigger && collider.BlocksControllers();
+    // Listed on the collider's first sync rather than on its first contact, so that contacts
+    // starting later in a steady world allocate nothing.
+    if (proxy.receivers.empty())
+        RefreshReceivers(proxy);
+    if (proxy.inWorld && !present)
+        ++collider.presence_;
+    const bool wasInWorld = proxy.inWorld;
     proxy.inWorld = present;
+    if (!present && !wasInWorld)
+        return false;
+    changed_[slot] = 1;
+    return true;
 }
 
 void PhysicsWorld::SyncAll() {
     AttachToRuntime();
+    // Colliders added or enabled since, and every collider once a layer or the layer matrix changed,
+    // are read afresh.
+    const bool layersChanged = PresenceEpoch::LayersCurrent() != syncedLayers_ || layerMatrixChanged_;
+    syncedLayers_ = PresenceEpoch::LayersCurrent();
+    layerMatrixChanged_ = false;
+    if (layersChanged)
+        for (std::uint32_t slot : order_)
+            proxies_[slot].shapeCurrent = false;
+    for (std::uint32_t slot : unbinned_)
+        proxies_[slot].shapeCurrent = false;
+    const bool presenceKnown = PresenceEpoch::Current() == syncedEpoch_;
+    bool changed = !unbinned_.empty() || removedSinceSync_ > 0 || !gridBuilt_;
     if (removedSinceSync_ > 0) {
         order_.erase(
             std::remove_if(order_.begin(), order_.end(),
@@ -289,8 +343,12 @@ void PhysicsWorld::SyncAll() {
         removedSinceSync_ = 0;
     }
     for (std::uint32_t slot : order_)
-        SyncProxy(proxies_[slot]);
-    BuildGrid();
+        changed |= SyncProxy(slot, presenceKnown);
+    syncedEpoch_ = PresenceEpoch::Current();
+    // An unchanged world keeps its grid.
+    if (changed)
+        BuildGrid();
+    gridBuilt_ = true;
     unbinned_.clear();
 }
 
@@ -304,9 +362,17 @@ void PhysicsWorld::CellRange(const Bounds& box, int (&lo)[3], int (&hi)[3]) cons
     }
 }
 
-std::int64_t PhysicsWorld::FindCell(std::uint64_t key) const {
+std::int64_t PhysicsWorld::FindCell(int x, int y, int z) const {
     if (buckets_.empty())
         return -1;
+    if (dense_) {
+        const int c[3] = {x - gridLo_[0], y - gridLo_[1], z - gridLo_[2]};
+        for (int i = 0; i < 3; ++i)
+            if (c[i] < 0 || c[i] >= gridSize_[i])
+                return -1;
+        return DenseCell(x, y, z);
+    }
+    const std::uint64_t key = CellKey(x, y, z);
     for (std::uint64_t at = Place(key) & cellMask_;; at = (at + 1) & cellMask_) {
         if (buckets_[at].key == key)
             return static_cast<std::int64_t>(at);
@@ -336,6 +402,8 @@ void PhysicsWorld::BuildGrid() {
     largeSlots_.clear();
     solidSlots_.clear();
     std::size_t entries = 0;
+    int lo[3] = {CellLimit, CellLimit, CellLimit};
+    int hi[3] = {-CellLimit, -CellLimit, -CellLimit};
     for (std::uint32_t slot : order_) {
         Proxy& proxy = proxies_[slot];
         proxy.binned = false;
@@ -353,17 +421,33 @@ void PhysicsWorld::BuildGrid() {
         }
         proxy.binned = true;
         entries += cells;
+        for (int i = 0; i < 3; ++i) {
+            lo[i] = std::min(lo[i], proxy.cellMin[i]);
+            hi[i] = std::max(hi[i], proxy.cellMax[i]);
+        }
     }
 
+    // Colliders packed closely enough get a dense grid over their box (a cell's place is its
+    // coordinates), others the hashed table.
+    std::uint64_t span = entries > 0 ? 1 : 0;
+    for (int i = 0; i < 3 && entries > 0; ++i) {
+        gridLo_[i] = lo[i];
+        gridSize_[i] = hi[i] - lo[i] + 1;
+        span *= static_cast<std::uint64_t>(gridSize_[i]);
+    }
+    dense_ = entries > 0 && span <= std::max<std::uint64_t>(DenseCellsPerEntry * entries, 1024);
     std::size_t capacity = 16;
     while (capacity < entries * 2)
         capacity *= 2;
-    if (capacity == buckets_.size()) {
-        // Same size as the last build: only the cells it used need clearing.
+    if (dense_ ? span <= buckets_.size() : capacity == buckets_.size()) {
+        // The table of the last build will do: only the cells it used need clearing.
         for (std::uint32_t at : touched_)
             buckets_[at] = Bucket{};
     } else {
-        buckets_.assign(capacity, Bucket{});
+        // A dense grid is given room to grow by half, so that crowds spreading out do not allocate
+        // every step.
+        const std::size_t grown = static_cast<std::size_t>(span + span / 2);
+        buckets_.assign(dense_ ? grown : capacity, Bucket{});
     }
     cellMask_ = capacity - 1;
     touched_.clear();
@@ -378,9 +462,14 @@ void PhysicsWorld::BuildGrid() {
             for (int y = proxy.cellMin[1]; y <= proxy.cellMax[1]; ++y)
                 for (int z = proxy.cellMin[2]; z <= proxy.cellMax[2]; ++z) {
                     const std::uint64_t key = CellKey(x, y, z);
-                    std::uint64_t at = Place(key) & cellMask_;
-                    while (buckets_[at].key != EmptyCell && buckets_[at].key != key)
-                        at = (at + 1) & cellMask_;
+                    std::uint64_t at = 0;
+                    if (dense_) {
+                        at = static_cast<std::uint64_t>(DenseCell(x, y, z));
+                    } else {
+                        at = Place(key) & cellMask_;
+                        while (buckets_[at].key != EmptyCell && buckets_[at].key != key)
+                            at = (at + 1) & cellMask_;
+                    }
                     Bucket& bucket = buckets_[at];
                     if (bucket.key == EmptyCell) {
                         bucket.key = key;
@@ -446,7 +535,7 @@ void PhysicsWorld::ForEachCandidate(const Bounds& box, Visit&& visit) {
         for (int x = lo[0]; x <= hi[0]; ++x)
             for (int y = lo[1]; y <= hi[1]; ++y)
                 for (int z = lo[2]; z <= hi[2]; ++z) {
-                    const std::int64_t at = FindCell(CellKey(x, y, z));
+                    const std::int64_t at = FindCell(x, y, z);
                     if (at < 0)
                         continue;
                     const Bucket& bucket = buckets_[static_cast<std::size_t>(at)];
@@ -467,19 +556,28 @@ bool PhysicsWorld::MayMeet(const Proxy& a, const Proxy& b) const {
 }
 
 void PhysicsWorld::FindPairs() {
-    newPairs_.clear();
+    // Two colliders that have not changed since the last search overlap as they did then: their pairs
+    // carry over (in order), and only the changed colliders look for partners.
+    freshPairs_.clear();
+    reversedPairs_.clear();
     for (std::size_t index = 0; index < order_.size(); ++index) {
         const std::uint32_t slotA = order_[index];
+        if (changed_[slotA] == 0)
+            continue;
         const Proxy& a = proxies_[slotA];
         if (!a.inWorld)
             continue;
         const std::uint64_t idA = a.id;
+        // A partner that changed too is taken from the side made first only.
+        auto take = [&](std::uint64_t idB, std::uint32_t slotB) {
+            return idB > idA || changed_[slotB] == 0;
+        };
         partners_.clear();
         if (a.large) {
-            for (std::size_t later = index + 1; later < order_.size(); ++later) {
-                const Proxy& b = proxies_[order_[later]];
-                if (b.inWorld && (a.trigger || b.trigger))
-                    partners_.emplace_back(b.id, order_[later]);
+            for (std::uint32_t slotB : order_) {
+                const Proxy& b = proxies_[slotB];
+                if (slotB != slotA && b.inWorld && (a.trigger || b.trigger) && take(b.id, slotB))
+                    partners_.emplace_back(b.id, slotB);
             }
         } else {
             // A partner sharing several cells with `a` is listed only in the cell holding the low corner
@@ -492,7 +590,8 @@ void PhysicsWorld::FindPairs() {
                 const std::uint32_t count = a.trigger ? run.count : run.triggers;
                 for (std::uint32_t e = 0; e < count; ++e) {
                     const CellEntry& b = entries[e];
-                    if (b.id > idA && BoxesMeet(a.lo, a.hi, b.lo, b.hi) &&
+                    if ((b.id > idA || (b.id != idA && changed_[b.slot] == 0)) &&
+                        BoxesMeet(a.lo, a.hi, b.lo, b.hi) &&
                         std::max(a.cellMin[0], b.cellMin[0]) == cell[0] &&
                         std::max(a.cellMin[1], b.cellMin[1]) == cell[1] &&
                         std::max(a.cellMin[2], b.cellMin[2]) == cell[2])
@@ -508,28 +607,59 @@ void PhysicsWorld::FindPairs() {
             }
             for (std::uint32_t slotB : largeSlots_) {
                 const Proxy& b = proxies_[slotB];
-                if (b.id > idA && (a.trigger || b.trigger))
+                if ((a.trigger || b.trigger) && take(b.id, slotB))
                     partners_.emplace_back(b.id, slotB);
             }
             std::sort(partners_.begin(), partners_.end());
         }
         for (const auto& [idB, slotB] : partners_) {
             const Proxy& b = proxies_[slotB];
+            // The collider made first is the pair's first, and the exact test takes them in that order.
+            const bool aFirst = idA < idB;
+            const Proxy& first = aFirst ? a : b;
+            const Proxy& second = aFirst ? b : a;
             // The hierarchy test first: a unit's trigger always overlaps the unit's own body.
-            if (!MayMeet(a, b) || !BoxesMeet(a.lo, a.hi, b.lo, b.hi) ||
-                (a.root == b.root && SameHierarchy(a.transform, b.transform)) ||
-                !ShapeGeometry::Overlap(a.shape, b.shape))
+            if (!MayMeet(first, second) || !BoxesMeet(first.lo, first.hi, second.lo, second.hi) ||
+                (first.root == second.root && SameHierarchy(first.transform, second.transform)) ||
+                !ShapeGeometry::Overlap(first.shape, second.shape))
                 continue;
             Pair pair;
-            pair.a = slotA;
-            pair.b = slotB;
-            pair.idA = idA;
-            pair.idB = idB;
-            pair.presenceA = a.presence;
-            pair.presenceB = b.presence;
-            newPairs_.push_back(pair);
+            pair.a = aFirst ? slotA : slotB;
+            pair.b = aFirst ? slotB : slotA;
+            pair.idA = first.id;
+            pair.idB = second.id;
+            pair.presenceA = first.presence;
+            pair.presenceB = second.presence;
+            // Changed colliders are visited in creation order and their partners in id order, so the
+            // pairs led by the changed collider come out in order; those led by an older unchanged
+            // partner are sorted apart.
+            (aFirst ? freshPairs_ : reversedPairs_).push_back(pair);
         }
     }
+    const auto before = [](const Pair& l, const Pair& r) {
+        return PairBefore(l, r);
+    };
+    std::sort(reversedPairs_.begin(), reversedPairs_.end(), before);
+    const std::vector<Pair>* found = &freshPairs_;
+    if (!reversedPairs_.empty()) {
+        mergedPairs_.resize(freshPairs_.size() + reversedPairs_.size());
+        std::merge(freshPairs_.begin(), freshPairs_.end(), reversedPairs_.begin(), reversedPairs_.end(),
+                   mergedPairs_.begin(), before);
+        found = &mergedPairs_;
+    }
+    // The carried pairs and the found ones never share a pair: merged in one pass. Each list keeps its
+    // part, so that their buffers, grown once, serve every step.
+    newPairs_.clear();
+    auto next = found->begin();
+    for (const Pair& pair : pairs_) {
+        if (changed_[pair.a] != 0 || changed_[pair.b] != 0)
+            continue;
+        for (; next != found->end() && before(*next, pair); ++next)
+            newPairs_.push_back(*next);
+        newPairs_.push_back(pair);
+    }
+    newPairs_.insert(newPairs_.end(), next, found->end());
+    std::fill(changed_.begin(), changed_.end(), std::uint8_t{0});
 }
 
 bool PhysicsWorld::StillInWorld(std::uint32_t slot, std::uint64_t id, std::uint32_t presence) const {
@@ -550,8 +680,8 @@ void PhysicsWorld::Step() {
     exits_.clear();
     std::size_t i = 0;
     std::size_t j = 0;
-    auto before = [](const Pair& l, const Pair& r) {
-        return l.idA < r.idA || (l.idA == r.idA && l.idB < r.idB);
+    const auto before = [](const Pair& l, const Pair& r) {
+        return PairBefore(l, r);
     };
     while (i < pairs_.size() || j < newPairs_.size()) {
         if (j == newPairs_.size() || (i < pairs_.size() && before(pairs_[i], newPairs_[j]))) {
@@ -614,7 +744,9 @@ void PhysicsWorld::RefreshReceivers(Proxy& proxy) {
 int PhysicsWorld::DeliverSide(const Event& event, bool firstSide, bool verify) {
     const Pair& pair = event.pair;
     // While nothing has left play since the events were listed, every pair is still in the world.
-    auto unchanged = [this] { return PresenceEpoch::Current() == listedEpoch_; };
+    auto unchanged = [this] {
+        return PresenceEpoch::Current() == listedEpoch_;
+    };
     if (verify && !unchanged() &&
         (!StillInWorld(pair.a, pair.idA, pair.presenceA) || !StillInWorld(pair.b, pair.idB, pair.presenceB)))
         return -1;
@@ -662,7 +794,7 @@ void PhysicsWorld::PrepareQuery() {
     }
     for (std::uint32_t slot : unbinned_)
         if (proxies_[slot].collider != nullptr)
-            SyncProxy(proxies_[slot]);
+            SyncProxy(slot, false);
 }
 
 bool PhysicsWorld::Accepts(const Proxy& proxy, int layerMask, QueryTriggerInteraction interaction) const {

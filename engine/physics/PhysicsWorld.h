@@ -5,13 +5,16 @@
 //
 // One step (Physics::Simulate, or the FixedUpdate system after the behaviours' FixedUpdate hooks):
 //   1. Sync: every collider's presence (alive, enabled, object active in the hierarchy) and world shape
-//      are read. A collider that left the world since the last step loses its contacts silently: no
-//      OnTriggerExit is sent for a collider that was disabled, deactivated or destroyed, as the engine
-//      the game was written for does; coming back gives a fresh OnTriggerEnter.
+//      are read (a shape only when its transform, settings or layer changed; presence only when
+//      something left play since, see PresenceEpoch). A collider that left the world since the last
+//      step loses its contacts silently: no OnTriggerExit is sent for a collider that was disabled,
+//      deactivated or destroyed, as the engine the game was written for does; coming back gives a
+//      fresh OnTriggerEnter.
 //   2. Pairs: colliders are binned into a uniform grid (cell size from the colliders' mean size; very
 //      large colliders are kept aside and tested against all others), pairs with at least one trigger,
 //      on layers that collide, are tested exactly, and the overlapping pairs are sorted by the creation
 //      ids of their colliders (lower id first). Colliders of one object and its descendants never pair.
+//      Pairs of two colliders unchanged since the last search carry over; only changed ones search.
 //   3. Snapshot: against the previous step's pairs this gives Enter (new pairs), Stay (continuing pairs)
 //      and Exit (pairs of colliders that are both still in the world but no longer overlap). The events
 //      are listed before any callback runs: all Enters, then all Stays, then all Exits, each group in
@@ -60,10 +63,12 @@ public:
     // Disabled: its contacts end. Enabled again: queries see it at once, contacts start afresh.
     void NoteLeft(Collider& collider);
     void NoteReturned(Collider& collider);
+    // A shape setting (size, centre, trigger flag) changed: the next sync computes the shape again.
+    void NoteShapeChanged(Collider& collider);
 
     // One step (see above). Throws InvalidOperationException inside a trigger callback.
     void Step();
-    // Reads every collider's presence and pose and rebuilds the grid.
+    // Brings every collider's presence and pose up to date and rebuilds the grid when any changed.
     void SyncAll();
 
     // Queries (see Physics.h for their rules).
@@ -111,6 +116,10 @@ private:
         std::uint64_t componentsSignature = 0;
         std::uint64_t receiversEpoch = 0; // PresenceEpoch::ComponentsCurrent() at the last look
         std::uint32_t presence = 0;
+        // Transform::worldChanges() when the shape was computed; shapeCurrent is cleared when a setting
+        // changes.
+        std::uint32_t poseChanges = 0;
+        bool shapeCurrent = false;
         int layer = 0;
         int cellMin[3] = {0, 0, 0};
         int cellMax[3] = {0, 0, 0};
@@ -139,6 +148,10 @@ private:
         std::uint32_t presenceA = 0;
         std::uint32_t presenceB = 0;
     };
+    // Pair order: by the first collider's creation id, then the second's.
+    static bool PairBefore(const Pair& l, const Pair& r) {
+        return l.idA < r.idA || (l.idA == r.idA && l.idB < r.idB);
+    }
     enum class EventKind { Enter, Stay, Exit };
     struct Event {
         EventKind kind;
@@ -148,11 +161,18 @@ private:
     PhysicsWorld() = default;
     void ResetForShutdown();
     bool IsPresent(const Proxy& proxy) const;
-    void SyncProxy(Proxy& proxy);
+    // presenceKnown: nothing has left play since the last sync (see SyncAll). True when the collider
+    // changed (moved, reshaped, entered or left the world).
+    bool SyncProxy(std::uint32_t slot, bool presenceKnown);
     void PrepareQuery();
     void BuildGrid();
     void CellRange(const Bounds& box, int (&lo)[3], int (&hi)[3]) const;
-    std::int64_t FindCell(std::uint64_t key) const;
+    // Bucket of a cell, -1 when the grid has no such cell.
+    std::int64_t FindCell(int x, int y, int z) const;
+    std::int64_t DenseCell(int x, int y, int z) const {
+        return (static_cast<std::int64_t>(x - gridLo_[0]) * gridSize_[1] + (y - gridLo_[1])) * gridSize_[2] +
+               (z - gridLo_[2]);
+    }
     template <class Visit>
     void ForEachCandidate(const Bounds& box, Visit&& visit);
     void FindPairs();
@@ -173,6 +193,14 @@ private:
     std::uint64_t nextId_ = 1;
     std::uint64_t run_ = 1;
     std::uint32_t stamp_ = 0;
+    // PresenceEpoch::Current() and LayersCurrent() at the end of the last full sync.
+    std::uint64_t syncedEpoch_ = ~std::uint64_t{0};
+    std::uint64_t syncedLayers_ = ~std::uint64_t{0};
+    bool layerMatrixChanged_ = false;
+    bool gridBuilt_ = false;
+    // Per slot: 1 when the collider changed since the last pair search. Pairs of two unchanged
+    // colliders carry over; only changed ones are searched again.
+    std::vector<std::uint8_t> changed_;
     bool attached_ = false;
     bool inCallbacks_ = false;
     // PresenceEpoch when this step's events were listed (see DeliverSide).
@@ -206,6 +234,10 @@ private:
     std::vector<Run> proxyRuns_;
     std::vector<CellEntry> cellSlots_;
     std::uint64_t cellMask_ = 0;
+    // Dense grid: buckets_ holds every cell of the box from gridLo_, gridSize_ cells along each axis.
+    bool dense_ = false;
+    int gridLo_[3] = {0, 0, 0};
+    int gridSize_[3] = {1, 1, 1};
     std::vector<std::uint32_t> largeSlots_;
     std::vector<std::uint32_t> solidSlots_;
     // Added or re-enabled since the last grid build: synced at query time, not yet in the grid.
@@ -213,6 +245,9 @@ private:
 
     std::vector<Pair> pairs_;
     std::vector<Pair> newPairs_;
+    std::vector<Pair> freshPairs_;
+    std::vector<Pair> reversedPairs_;
+    std::vector<Pair> mergedPairs_;
     std::vector<std::pair<std::uint64_t, std::uint32_t>> partners_; // id, slot
     std::vector<Event> events_;
     std::vector<Event> stays_;

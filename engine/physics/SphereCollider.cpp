@@ -10,6 +10,7 @@ namespace Engine {
 void SphereCollider::SetRadius(float radius) {
     RequireLength("SphereCollider.radius", radius);
     radius_ = radius;
+    ShapeChanged();
 }
 
 ColliderShape SphereCollider::ComputeWorldShape(const Matrix4x4& localToWorld) const {

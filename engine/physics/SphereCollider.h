@@ -11,7 +11,10 @@ public:
     SphereCollider() = default;
 
     const Vector3& center() const { return center_; }
-    void SetCenter(const Vector3& center) { center_ = center; }
+    void SetCenter(const Vector3& center) {
+        center_ = center;
+        ShapeChanged();
+    }
     float radius() const { return radius_; }
     // Throws ArgumentException for a negative or non-finite radius.
     void SetRadius(float radius);

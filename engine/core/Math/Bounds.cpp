@@ -6,11 +6,6 @@
 
 namespace Engine {
 
-void Bounds::SetMinMax(const Vector3& min, const Vector3& max) {
-    extents = (max - min) * 0.5f;
-    center = min + extents;
-}
-
 bool Bounds::Contains(const Vector3& point) const {
     Vector3 min = Min();
     Vector3 max = Max();

@@ -21,7 +21,10 @@ struct Bounds {
     constexpr Vector3 Min() const { return center - extents; }
     constexpr Vector3 Max() const { return center + extents; }
     void SetSize(const Vector3& size) { extents = size * 0.5f; }
-    void SetMinMax(const Vector3& min, const Vector3& max);
+    void SetMinMax(const Vector3& min, const Vector3& max) {
+        extents = (max - min) * 0.5f;
+        center = min + extents;
+    }
 
     bool Contains(const Vector3& point) const;
     bool Intersects(const Bounds& other) const;

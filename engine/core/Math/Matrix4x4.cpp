@@ -52,15 +52,16 @@ Matrix4x4 Matrix4x4::Rotate(const Quaternion& rotation) {
     float xy = q.x * q.y, xz = q.x * q.z, yz = q.y * q.z;
     float wx = q.w * q.x, wy = q.w * q.y, wz = q.w * q.z;
     Matrix4x4 result = Identity();
-    result.m(0, 0) = 1.0f - 2.0f * (yy + zz);
-    result.m(0, 1) = 2.0f * (xy - wz);
-    result.m(0, 2) = 2.0f * (xz + wy);
-    result.m(1, 0) = 2.0f * (xy + wz);
-    result.m(1, 1) = 1.0f - 2.0f * (xx + zz);
-    result.m(1, 2) = 2.0f * (yz - wx);
-    result.m(2, 0) = 2.0f * (xz - wy);
-    result.m(2, 1) = 2.0f * (yz + wx);
-    result.m(2, 2) = 1.0f - 2.0f * (xx + yy);
+    auto& v = result.values; // column-major: m(row, col) is v[col * 4 + row]
+    v[0] = 1.0f - 2.0f * (yy + zz);
+    v[4] = 2.0f * (xy - wz);
+    v[8] = 2.0f * (xz + wy);
+    v[1] = 2.0f * (xy + wz);
+    v[5] = 1.0f - 2.0f * (xx + zz);
+    v[9] = 2.0f * (yz - wx);
+    v[2] = 2.0f * (xz - wy);
+    v[6] = 2.0f * (yz + wx);
+    v[10] = 1.0f - 2.0f * (xx + yy);
     return result;
 }
 
@@ -214,16 +215,6 @@ Vector3 Matrix4x4::MultiplyPoint(const Vector3& point) const {
         return v.ToVector3();
     }
     return v.ToVector3() / v.w;
-}
-
-Vector3 Matrix4x4::MultiplyPoint3x4(const Vector3& point) const {
-    return MultiplyVector(point) + GetPosition();
-}
-
-Vector3 Matrix4x4::MultiplyVector(const Vector3& v) const {
-    const auto& a = values;
-    return {a[0] * v.x + a[4] * v.y + a[8] * v.z, a[1] * v.x + a[5] * v.y + a[9] * v.z,
-            a[2] * v.x + a[6] * v.y + a[10] * v.z};
 }
 
 Quaternion Matrix4x4::Rotation() const {

@@ -57,9 +57,13 @@ struct Matrix4x4 {
     // Full projective transform, divided by w.
     Vector3 MultiplyPoint(const Vector3& point) const;
     // Affine transform (rotation, scale, translation); the bottom row is ignored.
-    Vector3 MultiplyPoint3x4(const Vector3& point) const;
+    Vector3 MultiplyPoint3x4(const Vector3& point) const { return MultiplyVector(point) + GetPosition(); }
     // Direction transform: no translation.
-    Vector3 MultiplyVector(const Vector3& vector) const;
+    Vector3 MultiplyVector(const Vector3& v) const {
+        const auto& a = values;
+        return {a[0] * v.x + a[4] * v.y + a[8] * v.z, a[1] * v.x + a[5] * v.y + a[9] * v.z,
+                a[2] * v.x + a[6] * v.y + a[10] * v.z};
+    }
     Vector3 GetPosition() const { return {values[12], values[13], values[14]}; }
     // The rotation part, assuming no shear.
     Quaternion Rotation() const;

@@ -166,14 +166,6 @@ Quaternion Quaternion::Inverse(const Quaternion& q) {
     return {-q.x / sqrNorm, -q.y / sqrNorm, -q.z / sqrNorm, q.w / sqrNorm};
 }
 
-Quaternion Quaternion::Normalize(const Quaternion& q) {
-    float magnitude = std::sqrt(Dot(q, q));
-    if (magnitude < 1e-5f) {
-        return Identity();
-    }
-    return {q.x / magnitude, q.y / magnitude, q.z / magnitude, q.w / magnitude};
-}
-
 Vector3 Quaternion::EulerAngles() const {
     // Read the angles off the rotation matrix R = Ry * Rx * Rz, in double for accuracy near +-90.
     double qx = x, qy = y, qz = z, qw = w;

@@ -2,6 +2,7 @@
 
 #include "engine/core/Math/Vector3.h"
 
+#include <cmath>
 #include <string>
 
 namespace Engine {
@@ -45,7 +46,12 @@ struct Quaternion {
     static constexpr float Dot(const Quaternion& a, const Quaternion& b) {
         return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w;
     }
-    static Quaternion Normalize(const Quaternion& q);
+    static Quaternion Normalize(const Quaternion& q) {
+        const float magnitude = std::sqrt(Dot(q, q));
+        if (magnitude < 1e-5f)
+            return Identity();
+        return {q.x / magnitude, q.y / magnitude, q.z / magnitude, q.w / magnitude};
+    }
 
     // Degrees, each in [0, 360). At pitch +-90 the roll is reported as 0 and folded into yaw.
     Vector3 EulerAngles() const;

@@ -28,39 +28,13 @@ Vector3 RotateUnitTowards(const Vector3& from, const Vector3& to, float radians)
 
 } // namespace
 
-float Vector3::Magnitude() const {
-    return std::sqrt(SqrMagnitude());
-}
-
 Vector3 Vector3::Normalized() const {
     float magnitude = Magnitude();
     return magnitude > 1e-5f ? *this / magnitude : Zero();
 }
 
-float Vector3::operator[](int index) const {
-    switch (index) {
-    case 0:
-        return x;
-    case 1:
-        return y;
-    case 2:
-        return z;
-    default:
-        throw IndexOutOfRangeException("Invalid Vector3 index!");
-    }
-}
-
-float& Vector3::operator[](int index) {
-    switch (index) {
-    case 0:
-        return x;
-    case 1:
-        return y;
-    case 2:
-        return z;
-    default:
-        throw IndexOutOfRangeException("Invalid Vector3 index!");
-    }
+float& Vector3::ThrowBadIndex() {
+    throw IndexOutOfRangeException("Invalid Vector3 index!");
 }
 
 std::string Vector3::ToString() const {

@@ -2,6 +2,7 @@
 
 #include "engine/core/Math/Vector2.h"
 
+#include <cmath>
 #include <string>
 
 namespace Engine {
@@ -26,7 +27,7 @@ struct Vector3 {
     static constexpr Vector3 Right() { return {1.0f, 0.0f, 0.0f}; }
     static constexpr Vector3 Left() { return {-1.0f, 0.0f, 0.0f}; }
 
-    float Magnitude() const;
+    float Magnitude() const { return std::sqrt(SqrMagnitude()); }
     constexpr float SqrMagnitude() const { return x * x + y * y + z * z; }
     // Unit vector in the same direction; zero when the magnitude is 1e-5 or less.
     Vector3 Normalized() const;
@@ -37,8 +38,12 @@ struct Vector3 {
         z = newZ;
     }
     // Throws IndexOutOfRangeException for an index outside 0..2.
-    float operator[](int index) const;
-    float& operator[](int index);
+    float operator[](int index) const {
+        return index == 0 ? x : index == 1 ? y : index == 2 ? z : ThrowBadIndex();
+    }
+    float& operator[](int index) {
+        return index == 0 ? x : index == 1 ? y : index == 2 ? z : ThrowBadIndex();
+    }
     // Drops z.
     constexpr Vector2 ToVector2() const { return {x, y}; }
     // "(x.xx, y.yy, z.zz)", invariant culture.
@@ -91,6 +96,9 @@ struct Vector3 {
     static constexpr Vector3 Max(const Vector3& a, const Vector3& b) {
         return {a.x > b.x ? a.x : b.x, a.y > b.y ? a.y : b.y, a.z > b.z ? a.z : b.z};
     }
+
+private:
+    [[noreturn]] static float& ThrowBadIndex();
 };
 
 constexpr Vector3 operator*(float d, const Vector3& v) {

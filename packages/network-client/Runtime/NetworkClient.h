@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/TypeName.h"
+#include "engine/di/Inject.h"
 #include "packages/network-client/Runtime/INetworkClient.h"
 
 #include <memory>
@@ -9,6 +10,8 @@ namespace Kelmora::NetworkClient {
 
 class NetworkClient : public INetworkClient {
 public:
+    using Inject = Engine::DI::Inject<std::shared_ptr<RequestBuilder::Factory>>;
+
     explicit NetworkClient(std::shared_ptr<RequestBuilder::Factory> factory);
 
     RequestHeaders& Headers() override { return headers; }

@@ -2,6 +2,7 @@
 
 #include "engine/core/CancellationToken.h"
 #include "engine/core/Exceptions.h"
+#include "engine/di/Inject.h"
 #include "engine/tasks/Task.h"
 #include "packages/network-client/Runtime/INetworkClientSettings.h"
 #include "packages/network-client/Runtime/IRequestHandler.h"
@@ -24,6 +25,9 @@ public:
     // Makes builders for endpoints; the chain and settings are the client's.
     class Factory {
     public:
+        using Inject = Engine::DI::Inject<std::shared_ptr<MessageHandlers::IMessageHandler>,
+                                          std::shared_ptr<INetworkClientSettings>>;
+
         Factory(std::shared_ptr<MessageHandlers::IMessageHandler> messageHandler,
                 std::shared_ptr<INetworkClientSettings> settings);
         RequestBuilder Create(std::string endpoint) const;

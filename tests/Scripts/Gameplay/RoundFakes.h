@@ -53,7 +53,11 @@ public:
 // Counts state commits.
 class RecordingAnalyticsService : public Kelmora::Analytics::IAnalyticsService {
 public:
+    Engine::Task<void> Initialize(std::string, Engine::CancellationToken) override { co_return; }
+    void AllowSendPerformanceInfo(bool) override {}
+    void Send(std::shared_ptr<Kelmora::Analytics::AnalyticsEvent>) override {}
     void OnStateCommit() override { ++commits; }
+    void Dispose() override {}
 
     int commits = 0;
 };

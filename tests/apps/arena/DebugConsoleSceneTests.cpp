@@ -62,11 +62,11 @@ TEST(DebugConsoleScene, LoadsBesideTheFirstSceneAndOpensFromItsButton) {
         EXPECT_NE(container.Resolve<Kelmora::Dravik::IDravik*>(), nullptr);
         EXPECT_NE(container.Resolve<Kelmora::Dravik::IConsolePopup*>(), nullptr);
         auto panels = container.Resolve<std::shared_ptr<Kelmora::Dravik::PanelsContext>>();
-        EXPECT_EQ(panels->Controllers().size(), 6u);
+        EXPECT_EQ(panels->Controllers().size(), 7u);
         Kelmora::Dravik::MainFrame* main = FindMainFrame();
         ASSERT_NE(main, nullptr);
         EXPECT_FALSE(main->IsActive());
-        EXPECT_EQ(main->PanelCount(), 6u);
+        EXPECT_EQ(main->PanelCount(), 7u);
 
         runtime.RunFrames(2, 0.1);
         EXPECT_TRUE(main->IsActive());

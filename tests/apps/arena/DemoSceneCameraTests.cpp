@@ -23,10 +23,11 @@ TEST(DemoScene, AFreshRunLogsTheHighGraphicsMode) {
     ASSERT_EQ(code, 0) << err.str();
 
     std::vector<std::string> fidelity;
+    // The graphics lines only: the scene's other services (heartbeat, backend, analytics) log too.
     for (const auto& [type, text] : log->lines)
-        if (type == Engine::LogType::Log && text.find("Heartbeat") == std::string::npos &&
-            text.rfind("Автонастройка графики", 0) != 0 && text.rfind("Start-up: ", 0) != 0 &&
-            text.rfind("Location: ", 0) != 0)
+        if (type == Engine::LogType::Log &&
+            (text.find("GraphicsFidelity") != std::string::npos || text.find("FidelityMode") != std::string::npos ||
+             text.find("FPS") != std::string::npos || text.find("quality settings") != std::string::npos))
             fidelity.push_back(text);
     const std::vector<std::string> expected{
         "No file " + (data.Path() / "data_GraphicsFidelityModeData.dat").string(),

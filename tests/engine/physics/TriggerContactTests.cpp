@@ -19,6 +19,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <map>
 #include <memory>
 #include <random>
 #include <set>
@@ -464,6 +466,113 @@ TEST_F(TriggerContacts, GridFindsExactlyTheOverlapsABruteForceScanFinds) {
         }
     EXPECT_GT(expected.size(), 50u);
     EXPECT_EQ(found, expected);
+}
+
+TEST_F(TriggerContacts, SettingsChangedWithoutAMoveAreSeenByTheNextStep) {
+    GameObject* a = Ball("A", {0, 0, 0}, true);
+    GameObject* b = Ball("B", {2, 0, 0}, false);
+    auto* sphere = b->GetComponent<SphereCollider>();
+    Physics::IgnoreLayerCollision(0, 9);
+    Step();
+    ASSERT_THAT(Take(), IsEmpty());
+
+    struct Change {
+        const char* what;
+        std::function<void()> apply;
+        std::vector<std::string> events;
+    };
+    const std::vector<Change> changes = {
+        {"radius grows", [&] { sphere->SetRadius(1.6f); }, {"Enter A<-B", "Enter B<-A"}},
+        {"nothing changes", [] {}, {"Stay A<-B", "Stay B<-A"}},
+        {"centre moves away",
+         [&] {
+             sphere->SetCenter({3, 0, 0});
+         },
+         {"Exit A<-B", "Exit B<-A"}},
+        {"centre comes back",
+         [&] {
+             sphere->SetCenter({0, 0, 0});
+         },
+         {"Enter A<-B", "Enter B<-A"}},
+        {"layer turns ignored", [&] { b->SetLayer(9); }, {"Exit A<-B", "Exit B<-A"}},
+        {"layer pair no longer ignored",
+         [] { Physics::IgnoreLayerCollision(0, 9, false); },
+         {"Enter A<-B", "Enter B<-A"}},
+        {"trigger turns solid", [&] { ColliderOf(a)->SetIsTrigger(false); }, {"Exit A<-B", "Exit B<-A"}},
+        {"partner turns trigger", [&] { sphere->SetIsTrigger(true); }, {"Enter A<-B", "Enter B<-A"}},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.what);
+        change.apply();
+        Step();
+        EXPECT_EQ(Take(), change.events);
+    }
+}
+
+TEST_F(TriggerContacts, ContactsFollowABruteForceScanWhileSomeCollidersChange) {
+    // Each step a few colliders move, grow, flip their trigger flag or change layer; the others stand.
+    std::mt19937 random(11);
+    std::uniform_real_distribution<float> coordinate(-6.0f, 6.0f);
+    std::uniform_real_distribution<float> unit(0.0f, 1.0f);
+    std::vector<SphereCollider*> spheres;
+    for (int i = 0; i < 160; ++i) {
+        GameObject* object = Ball("S" + std::to_string(i), {coordinate(random), 0, coordinate(random)},
+                                  i % 3 == 0, true, 0.3f + 0.4f * unit(random));
+        spheres.push_back(object->GetComponent<SphereCollider>());
+    }
+    GameObject* floor = GameObject::Create("Floor");
+    floor->transform().SetPosition({0, -0.5f, 0});
+    floor->AddComponent<BoxCollider>()->SetSize({30, 0.6f, 30});
+    floor->GetComponent<BoxCollider>()->SetIsTrigger(true);
+    floor->AddComponent<ContactRecorder>(&journal);
+    std::vector<Collider*> colliders(spheres.begin(), spheres.end());
+    colliders.push_back(floor->GetComponent<BoxCollider>());
+    Physics::IgnoreLayerCollision(8, 9);
+
+    using Contact = std::pair<std::string, std::string>;
+    auto expected = [&] {
+        std::set<Contact> pairs;
+        for (Collider* a : colliders)
+            for (Collider* b : colliders)
+                if (a != b && (a->isTrigger() || b->isTrigger()) &&
+                    !Physics::GetIgnoreLayerCollision(a->gameObject().layer(), b->gameObject().layer()) &&
+                    ShapeGeometry::Overlap(a->CurrentWorldShape(), b->CurrentWorldShape()))
+                    pairs.emplace(a->gameObject().name(), b->gameObject().name());
+        return pairs;
+    };
+    std::set<Contact> before;
+    for (int step = 0; step < 30; ++step) {
+        SCOPED_TRACE(step);
+        for (SphereCollider* sphere : spheres) {
+            const float pick = unit(random);
+            Transform& moved = sphere->transform();
+            if (pick < 0.08f)
+                moved.SetPosition(moved.position() + Vector3(unit(random) - 0.5f, 0, unit(random) - 0.5f));
+            else if (pick < 0.10f)
+                sphere->SetRadius(0.3f + 0.4f * unit(random));
+            else if (pick < 0.11f)
+                sphere->SetIsTrigger(!sphere->isTrigger());
+            else if (pick < 0.12f)
+                sphere->gameObject().SetLayer(sphere->gameObject().layer() == 0 ? 8 + step % 2 : 0);
+        }
+        Step();
+        const std::set<Contact> now = expected();
+        std::map<std::string, std::set<Contact>> heard;
+        for (const std::string& entry : Take()) {
+            const auto space = entry.find(' ');
+            const auto arrow = entry.find("<-");
+            Contact contact(entry.substr(space + 1, arrow - space - 1), entry.substr(arrow + 2));
+            EXPECT_TRUE(heard[entry.substr(0, space)].insert(contact).second) << entry;
+        }
+        std::map<std::string, std::set<Contact>> wanted;
+        for (const Contact& contact : now)
+            wanted[before.count(contact) != 0 ? "Stay" : "Enter"].insert(contact);
+        for (const Contact& contact : before)
+            if (now.count(contact) == 0)
+                wanted["Exit"].insert(contact);
+        EXPECT_EQ(heard, wanted);
+        before = now;
+    }
 }
 
 TEST(PhysicsRuntime, EndOfARuntimeForgetsItsCollidersAndSettings) {

@@ -1,6 +1,7 @@
 #include "packages/dravik/Runtime/Panels/DravikPanelTypes.h"
 
 #include "packages/dravik/Runtime/Panels/Ads/AdsPanelController.h"
+#include "packages/dravik/Runtime/Panels/Backend/BackendPanelController.h"
 #include "packages/dravik/Runtime/Panels/Build/BuildPanelController.h"
 #include "packages/dravik/Runtime/Panels/Diagnostics/DiagnosticsPanelController.h"
 #include "packages/dravik/Runtime/Panels/General/GeneralPanelController.h"
@@ -14,6 +15,7 @@ void DravikPanelTypes::Register() {
     PanelControllerTypes::Register<General::GeneralPanelController>();
     PanelControllerTypes::Register<Diagnostics::DiagnosticsPanelController>();
     PanelControllerTypes::Register<Build::BuildPanelController>();
+    PanelControllerTypes::Register<Backend::BackendPanelController>();
     PanelControllerTypes::Register<::Panels::Ads::AdsPanelController>();
 }
 

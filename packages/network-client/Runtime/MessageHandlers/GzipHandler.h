@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/TypeName.h"
+#include "engine/di/Inject.h"
 #include "packages/network-client/Runtime/MessageHandlers/IMessageHandler.h"
 
 #include <memory>
@@ -11,6 +12,8 @@ namespace Kelmora::NetworkClient::MessageHandlers {
 // pass unchanged.
 class GzipHandler : public IMessageHandler {
 public:
+    using Inject = Engine::DI::Inject<std::shared_ptr<IMessageHandler>>;
+
     explicit GzipHandler(std::shared_ptr<IMessageHandler> wrappedHandler);
 
     Engine::Task<MessageResponse> SendAsync(std::shared_ptr<RequestContext> context, ValueKind kind) override;

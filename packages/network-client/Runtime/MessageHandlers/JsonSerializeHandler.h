@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/TypeName.h"
+#include "engine/di/Inject.h"
 #include "packages/network-client/Runtime/IJsonConverter.h"
 #include "packages/network-client/Runtime/MessageHandlers/IMessageHandler.h"
 
@@ -13,6 +14,8 @@ namespace Kelmora::NetworkClient::MessageHandlers {
 // serves it.
 class JsonSerializeHandler : public IMessageHandler {
 public:
+    using Inject = Engine::DI::Inject<std::shared_ptr<IMessageHandler>, std::shared_ptr<IJsonConverter>>;
+
     JsonSerializeHandler(std::shared_ptr<IMessageHandler> wrapped, std::shared_ptr<IJsonConverter> jsonConverter);
 
     Engine::Task<MessageResponse> SendAsync(std::shared_ptr<RequestContext> context, ValueKind kind) override;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/TypeName.h"
+#include "engine/di/Inject.h"
 #include "packages/logger/IClientLogger.h"
 #include "packages/network-client/Runtime/INetworkClientSettings.h"
 #include "packages/network-client/Runtime/MessageHandlers/IMessageHandler.h"
@@ -16,6 +17,9 @@ namespace Kelmora::NetworkClient::MessageHandlers {
 // members of bodies and quoted reply texts.
 class LogHandler : public IMessageHandler {
 public:
+    using Inject = Engine::DI::Inject<std::shared_ptr<IMessageHandler>, std::shared_ptr<Kelmora::Logger::IClientLogger>,
+                                      std::shared_ptr<INetworkClientSettings>>;
+
     static constexpr const char* EmptyContent = "<empty>";
     static constexpr const char* CompressedContent = "<compressed>";
 

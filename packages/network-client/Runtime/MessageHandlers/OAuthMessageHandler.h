@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/TypeName.h"
+#include "engine/di/Inject.h"
 #include "packages/network-client/Runtime/MessageHandlers/IMessageHandler.h"
 #include "packages/network-client/Runtime/MessageHandlers/IOAuthDelegate.h"
 
@@ -17,6 +18,8 @@ class OAuthMessageHandler : public IMessageHandler {
 public:
     static constexpr const char* AuthorizationHeader = "Authorization";
     static constexpr int MaxRenewals = 3;
+
+    using Inject = Engine::DI::Inject<std::shared_ptr<IMessageHandler>, std::shared_ptr<IOAuthDelegate>>;
 
     OAuthMessageHandler(std::shared_ptr<IMessageHandler> wrappedHandler, std::shared_ptr<IOAuthDelegate> oAuthDelegate);
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/core/TypeName.h"
+#include "engine/di/Inject.h"
+#include "engine/di/Optional.h"
 #include "packages/logger/IClientLogger.h"
 #include "packages/network-client/Runtime/Connections/IConnectionTracker.h"
 #include "packages/network-client/Runtime/MessageHandlers/IMessageHandler.h"
@@ -16,6 +18,9 @@ namespace Kelmora::NetworkClient::MessageHandlers {
 // at once.
 class RetryHandler : public IMessageHandler {
 public:
+    using Inject = Engine::DI::Inject<std::shared_ptr<IMessageHandler>, std::shared_ptr<Kelmora::Logger::IClientLogger>,
+                                      Engine::DI::Optional<std::shared_ptr<Connections::IConnectionTracker>>>;
+
     // The tracker may be null.
     RetryHandler(std::shared_ptr<IMessageHandler> wrapped, std::shared_ptr<Kelmora::Logger::IClientLogger> logger,
                  std::shared_ptr<Connections::IConnectionTracker> connectionTracker);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/TypeName.h"
+#include "engine/di/Inject.h"
 #include "packages/network-client/Runtime/MessageHandlers/IMessageHandler.h"
 
 #include <memory>
@@ -10,6 +11,8 @@ namespace Kelmora::NetworkClient::MessageHandlers {
 // Sends a text payload as its UTF-8 bytes, and gives a text request its reply's content as text.
 class StringPayloadHandler : public IMessageHandler {
 public:
+    using Inject = Engine::DI::Inject<std::shared_ptr<IMessageHandler>>;
+
     explicit StringPayloadHandler(std::shared_ptr<IMessageHandler> wrapped);
 
     Engine::Task<MessageResponse> SendAsync(std::shared_ptr<RequestContext> context, ValueKind kind) override;

@@ -91,15 +91,19 @@ TEST_F(Transforms, WorldValuesFollowEveryChangeAfterBeingRead) {
     leaf.SetLocalPosition(Vector3(0, 0, 1));
     ExpectNear(leaf.position(), Vector3(0, 0, 1));
 
+    // leafChanges: whether the leaf's count of world changes moves on (reparenting counts even when
+    // the world pose stays).
     struct Step {
         const char* change;
         void (*apply)(Transform& root, Transform& middle, Transform& leaf);
         Vector3 leafPosition;
+        bool leafChanges = true;
     };
     const Step steps[] = {
         {"root moves", [](Transform& r, Transform&, Transform&) { r.SetPosition(Vector3(5, 0, 0)); },
          Vector3(5, 0, 1)},
-        {"middle turns", [](Transform&, Transform& m, Transform&) { m.SetLocalEulerAngles(Vector3(0, 90, 0)); },
+        {"middle turns",
+         [](Transform&, Transform& m, Transform&) { m.SetLocalEulerAngles(Vector3(0, 90, 0)); },
          Vector3(6, 0, 0)},
         {"middle stale, root scales",
          [](Transform& r, Transform& m, Transform&) {
@@ -111,15 +115,25 @@ TEST_F(Transforms, WorldValuesFollowEveryChangeAfterBeingRead) {
          Vector3(1, 2, 3)},
         {"leaf leaves its parent, keeping its place",
          [](Transform&, Transform&, Transform& l) { l.SetParent(nullptr, true); }, Vector3(1, 2, 3)},
-        {"root moves without the leaf", [](Transform& r, Transform&, Transform&) { r.Translate(Vector3(0, 9, 0)); },
-         Vector3(1, 2, 3)},
+        {"root moves without the leaf",
+         [](Transform& r, Transform&, Transform&) { r.Translate(Vector3(0, 9, 0)); }, Vector3(1, 2, 3),
+         false},
         {"leaf back under middle as it is",
          [](Transform&, Transform& m, Transform& l) { l.SetParent(&m, false); }, Vector3(11, 13, -2)},
+        {"middle turns back to lie exactly on the root",
+         [](Transform&, Transform& m, Transform&) { m.SetLocalRotation(Quaternion::Identity()); },
+         Vector3(7, 13, 6)},
+        {"leaf reads itself again",
+         [](Transform&, Transform&, Transform& l) { (void)l.localToWorldMatrix(); }, Vector3(7, 13, 6),
+         false},
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.change);
         (void)middle.position(); // read, so that the caches are fresh before each change
+        (void)leaf.localToWorldMatrix();
+        const std::uint32_t changes = leaf.worldChanges();
         step.apply(root, middle, leaf);
+        EXPECT_EQ(leaf.worldChanges() != changes, step.leafChanges);
         ExpectNear(leaf.position(), step.leafPosition);
         ExpectNear(leaf.localToWorldMatrix().MultiplyPoint3x4(Vector3::Zero()), step.leafPosition);
     }
