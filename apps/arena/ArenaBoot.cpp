@@ -1,6 +1,7 @@
 #include "apps/arena/ArenaBoot.h"
 
 #include "apps/arena/ArenaOptions.h"
+#include "apps/arena/ConsoleScene.h"
 #include "apps/arena/ArenaTypes.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/AssetSceneSource.h"
@@ -123,6 +124,9 @@ int Boot(const ArenaOptions& options) {
             "no scene '" + settings->firstScene + "' (no file " + settings->firstScene +
                 ".scene.json under " + database->DisplayPath("Scenes") + ")",
             "/fields/firstScene", database->DisplayPath(Engine::ProjectSettings::FileName));
+    std::optional<ConsoleScene> console;
+    if (options.console)
+        console.emplace();
     Engine::SceneManager::LoadSceneNow(settings->firstScene, Engine::LoadSceneMode::Single);
     RunFrames(runtime, options);
     return 0;

@@ -84,6 +84,10 @@ ArenaOptions ArenaOptions::Parse(const std::vector<std::string>& args, const Env
             options.input = value();
             if (options.input->empty())
                 throw Engine::ArgumentException("--input needs a file");
+        } else if (option == "--console") {
+            if (inlineValue)
+                throw Engine::ArgumentException("--console takes no value");
+            options.console = true;
         } else if (option == "--fps") {
             options.fps = ParseCount(option, value(), 0);
         } else {
@@ -119,6 +123,7 @@ std::string ArenaOptions::Usage() {
            "  --content-url U  where the remote content is served (default: the file:// URL of\n"
            "                   <assets>/Content/Remote)\n"
            "  --input FILE     play the input script FILE (an Engine.InputScript asset)\n"
+           "  --console        load the debug console beside the first scene\n"
            "  --help           show this text\n";
 }
 

@@ -26,6 +26,8 @@ public:
     std::optional<std::string> contentUrl;
     // An input script (Engine.InputScript) played from the first frame.
     std::optional<std::filesystem::path> input;
+    // Loads the debug console scene beside the first scene.
+    bool console = false;
     bool help = false;
 
     // Throws Engine::ArgumentException with a line for the user. `environment` reads variables

@@ -8,12 +8,14 @@
 #include "engine/rendering/SkinnedMeshRenderer.h"
 #include "engine/rendering/SortingGroup.h"
 #include "engine/rendering/Sprite.h"
+#include "engine/rendering/Texture2D.h"
 
 namespace Engine {
 
 void RegisterRenderingTypes() {
     TypeRegistry::Register<MeshRenderer, SkinnedMeshRenderer, ParticleSystemRenderer, SortingGroup, Material, Mesh,
                            Sprite>();
+    TypeRegistry::Register<Texture2D>();
 }
 
 } // namespace Engine

@@ -8,6 +8,7 @@
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/TextLabel.h"
@@ -18,7 +19,8 @@ namespace Engine::UI {
 void RegisterUiTypes() {
     RegisterRenderingTypes();
     TypeRegistry::Register<Canvas, CanvasGroup, Image, TextLabel, Button, Slider, RectTransform, GraphicRaycaster,
-                           EventSystem, Toggle>();
+                           EventSystem>();
+    TypeRegistry::Register<Toggle, RawImage>();
 }
 
 } // namespace Engine::UI

@@ -8,17 +8,23 @@ void Toggle::Describe(TypeDescription<Toggle>& type) {
     type.Base<Selectable>().Field("isOn", &Toggle::isOn_).Field("onValueChanged", &Toggle::onValueChanged_);
 }
 
-void Toggle::SetIsOn(bool value) {
-    if (isOn_ == value)
+void Toggle::SetIsOn(bool on) {
+    if (on == isOn_)
         return;
-    isOn_ = value;
-    onValueChanged_.Invoke(value);
+    isOn_ = on;
+    onValueChanged_.Invoke(isOn_);
+}
+
+bool Toggle::Press() {
+    if (!IsInteractable())
+        return false;
+    SetIsOn(!isOn_);
+    return true;
 }
 
 void Toggle::OnPointerClick(PointerEventData& eventData) {
     (void)eventData;
-    if (IsInteractable())
-        SetIsOn(!isOn_);
+    Press();
 }
 
 } // namespace Engine::UI

@@ -1,11 +1,9 @@
 #pragma once
 
-// Engine::UI::Toggle: an on/off switch. Setting isOn to a new value raises onValueChanged with it;
-// SetIsOnWithoutNotify sets it silently. A click the event system delivers (a pointer down and up on it,
-// or a scripted click on its object) flips it while the toggle takes input (IsInteractable).
-//
-// In asset files: "interactable", "isOn" and "onValueChanged" ({"calls": [...]}: methods taking the new
-// value, or nothing).
+// Engine::UI::Toggle: an on/off control. `isOn` (default true); SetIsOn raises onValueChanged with the
+// new flag only when it changes, SetIsOnWithoutNotify never; a click the event system delivers (or
+// Press) flips it while the toggle takes input. In asset files: "interactable", "isOn" and
+// "onValueChanged" ({"calls": [...]}: methods taking the bool, or nothing).
 
 #include "engine/assets/Fwd.h"
 #include "engine/core/TypeName.h"
@@ -22,11 +20,13 @@ public:
     static void Describe(TypeDescription<Toggle>& type);
 
     bool isOn() const { return isOn_; }
-    void SetIsOn(bool value);
-    void SetIsOnWithoutNotify(bool value) { isOn_ = value; }
+    void SetIsOn(bool on);
+    void SetIsOnWithoutNotify(bool on) { isOn_ = on; }
 
     PersistentEventOf<bool>& onValueChanged() { return onValueChanged_; }
 
+    // Flips the flag when the toggle takes input; returns whether it did.
+    bool Press();
     void OnPointerClick(PointerEventData& eventData) override;
 
 private:

@@ -2,7 +2,7 @@
 
 #include "engine/assets/TypeDescription.h"
 #include "engine/core/Application.h"
-#include "engine/core/GUIUtility.h"
+#include "engine/core/Clipboard.h"
 #include "engine/core/GameObject.h"
 #include "engine/di/DiContainer.h"
 #include "engine/di/Optional.h"
@@ -51,7 +51,7 @@ void ApplicationVersionWidget::Start() {
 }
 
 void ApplicationVersionWidget::CopyId() {
-    Engine::GUIUtility::SetSystemCopyBuffer(userId);
+    Engine::Clipboard::SetText(userId);
 }
 
 } // namespace Game::UI::Settings

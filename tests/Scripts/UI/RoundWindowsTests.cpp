@@ -7,7 +7,7 @@
 #include "Scripts/UI/Settings/SettingsPlayscreenWindow.h"
 #include "tests/Scripts/UI/RoundWindows.h"
 
-#include "engine/core/GUIUtility.h"
+#include "engine/core/Clipboard.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math/Vector2.h"
 #include "engine/core/Time.h"
@@ -225,7 +225,7 @@ TEST_F(RoundWindowsTest, AKnownUserIdIsShownAndItsButtonCopiesIt) {
     EXPECT_TRUE(id->activeSelf());
     EXPECT_EQ(id->GetComponent<Engine::UI::TextLabel>()->text(), "ID: user-7");
     Click("CopyIdButton");
-    EXPECT_EQ(Engine::GUIUtility::systemCopyBuffer(), "user-7") << "the id read when the widget started";
+    EXPECT_EQ(Engine::Clipboard::text(), "user-7") << "the id read when the widget started";
 }
 
 } // namespace
