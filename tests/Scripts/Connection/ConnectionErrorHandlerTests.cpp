@@ -4,6 +4,7 @@
 
 #include "engine/core/EngineRuntime.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "packages/ui/Runtime/WindowsSystem/WindowManager.h"
 
@@ -17,13 +18,14 @@ using Game::Connection::ConnectionErrorWindow;
 using Kelmora::UI::WindowsSystem::WindowManager;
 
 const std::string ShutdownLine = "log: Отключение геймплея по причине отсутствия интернета";
-const std::string UnreachableLine = "exception: InternetUnreachableException: Ошибка соединения с интернетом";
+const std::string UnreachableLine = "exception: Kelmora.PingService.InternetUnreachableException: Ошибка соединения с интернетом";
 
 // The handler over a window manager that queues requests without serving them, so a test reads the
 // queued modal requests; everything else it does lands in one journal.
 class ConnectionErrorHandlerTest : public ::testing::Test {
 protected:
     ConnectionErrorHandlerTest() {
+        Engine::SceneManager::CreateScene("Connection");
         windows = Engine::GameObject::Create("Windows")->AddComponent<WindowManager>();
         handler = std::make_shared<ConnectionErrorHandler>(std::make_shared<JournalLogger>(journal),
                                                            std::make_shared<JournalReloader>(journal), windows,

@@ -6,6 +6,7 @@
 #include "engine/assets/ObjectTemplate.h"
 #include "engine/core/EngineRuntime.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Button.h"
 
@@ -18,7 +19,10 @@ using Game::Connection::ConnectionErrorWindow;
 
 class ConnectionErrorWindowTest : public ::testing::Test {
 protected:
-    ConnectionErrorWindowTest() { Game::Connection::RegisterConnectionTypes(); }
+    ConnectionErrorWindowTest() {
+        Game::Connection::RegisterConnectionTypes();
+        Engine::SceneManager::CreateScene("Connection");
+    }
     ~ConnectionErrorWindowTest() override { Engine::Time::SetTimeScale(1.0f); }
 
     Engine::EngineRuntime runtime;

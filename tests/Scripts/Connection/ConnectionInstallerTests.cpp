@@ -4,7 +4,9 @@
 #include "tests/packages/ping-service/PingFakes.h"
 
 #include "engine/core/EngineRuntime.h"
+#include "engine/core/SceneManager.h"
 #include "engine/di/DiContainer.h"
+#include "packages/backend/Runtime/Settings/BackendApiSettings.h"
 #include "packages/common/Runtime/Lockable/DoorKeeper.h"
 #include "packages/network-client/Runtime/Connections/IConnectionEvents.h"
 #include "packages/network-client/Runtime/INetworkClient.h"
@@ -19,6 +21,7 @@ namespace {
 TEST(ConnectionInstaller, BindsTheHandlerAndAsksTheChildForThePingClientOnEveryResolve) {
     using namespace Kelmora;
     Engine::EngineRuntime runtime;
+    Engine::SceneManager::CreateScene("Connection");
     auto journal = std::make_shared<Journal>();
     Engine::CancellationTokenSource session;
     auto container = Engine::DI::DiContainer::Create();
@@ -29,8 +32,11 @@ TEST(ConnectionInstaller, BindsTheHandlerAndAsksTheChildForThePingClientOnEveryR
     container->Bind<Common::IFocusService>().FromInstance(std::make_shared<PingTests::FakeFocusService>());
     container->Bind<Common::Lockable::DoorKeeper>().AsSingle();
     container->Bind<Engine::CancellationToken>().WithId(Common::CancellationTokenIds::Session).FromInstance(session.Token());
+    // The backend's settings, offline by default, as the ping client's chain and the ping service read them.
+    auto backendSettings = std::make_shared<Backend::Settings::BackendApiSettings>();
+    container->Bind<Backend::Settings::IBackendApiSettings>().FromInstance(backendSettings);
     container->Install<Game::Connection::ConnectionInstaller>(std::make_shared<NetworkClient::NetworkClientSettings>(),
-                                                              std::make_shared<PingTests::FakePingUrlSettings>());
+                                                              std::shared_ptr<PingService::IPingUrlSettings>(backendSettings));
 
     auto client = container->Resolve<std::shared_ptr<NetworkClient::INetworkClient>>();
     ASSERT_NE(client, nullptr);

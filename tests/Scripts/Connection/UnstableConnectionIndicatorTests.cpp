@@ -2,6 +2,7 @@
 
 #include "engine/core/EngineRuntime.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
 #include "engine/ui/Canvas.h"
 
 #include <gtest/gtest.h>
@@ -20,6 +21,7 @@ public:
 
 TEST(UnstableConnectionIndicator, TheCanvasFollowsTheLastEventFromStartToDestroy) {
     Engine::EngineRuntime runtime;
+    Engine::SceneManager::CreateScene("Connection");
     auto events = std::make_shared<FakeConnectionEvents>();
     Engine::GameObject* object = Engine::GameObject::Create("Indicator");
     auto* canvas = object->AddComponent<Engine::UI::Canvas>();

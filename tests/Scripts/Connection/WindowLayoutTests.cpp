@@ -8,6 +8,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/core/EngineRuntime.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
 #include "engine/ui/Canvas.h"
 #include "packages/ui/Runtime/WindowsSystem/WindowPathCache/WindowPathResourceCache.h"
 
@@ -21,6 +22,7 @@ namespace {
 // held screen and takes its clicks.
 TEST(StartUpWindowTemplates, AreCachedAnimateInUnscaledTimeAndSortAboveTheLoadingScreen) {
     Engine::EngineRuntime runtime;
+    Engine::SceneManager::CreateScene("Connection");
     Game::Connection::RegisterConnectionTypes();
     Game::Launcher::EULA::RegisterEulaTypes();
     Game::Loading::RegisterLoadingTypes();

@@ -8,6 +8,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/EngineRuntime.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
 #include "engine/tasks/Tasks.h"
 #include "engine/ui/Button.h"
 
@@ -44,6 +45,7 @@ class EULAWindowTemplateTest : public ::testing::Test {
 protected:
     EULAWindowTemplateTest() {
         Game::Launcher::EULA::RegisterEulaTypes();
+        Engine::SceneManager::CreateScene("Launcher");
         root = Engine::Instantiate(*assets->Load<Engine::ObjectTemplate>("UI/Windows/EULAWindow.prefab.json"));
         window = root->GetComponent<EULAWindow>();
     }
@@ -99,6 +101,7 @@ TEST_F(EULAWindowTemplateTest, ConfirmingEndsTheWaitBeforeTheCloseAnimationRuns)
 
 TEST(EULAPanel, WithoutItsAddressesALinkLogsAnErrorAndOpensNothing) {
     Engine::EngineRuntime runtime;
+    Engine::SceneManager::CreateScene("Launcher");
     auto* panel = Engine::GameObject::Create("Panel")->AddComponent<EULAPanel>();
     const std::size_t before = Engine::Application::openedUrls().size();
     panel->OpenPrivacyPolicy();
