@@ -155,21 +155,37 @@ void PlayerLoop::RemoveSystem(std::uint64_t id) {
 }
 
 void PlayerLoop::Clear() {
-    for (Phase& phase : Phases()) {
-        // Destroying a continuation may destroy a suspended coroutine frame that adds nothing back,
-        // but move the lists out first so re-entrant additions land in a clean list.
+    // Destroying a continuation or a system may destroy a suspended coroutine frame whose teardown adds
+    // work back (releasing one completion source releases another, which schedules its waiters), to
+    // this phase or to one already cleared. Each list is moved out before it is destroyed, so nothing
+    // is added to a vector while it clears, and the phases are swept again until a sweep finds nothing.
+    bool found = true;
+    while (found) {
+        found = false;
+        for (Phase& phase : Phases())
+            found = ClearOnce(phase) || found;
+    }
+}
+
+bool PlayerLoop::ClearOnce(Phase& phase) {
+    bool found = !phase.continuations.empty() || !phase.added.empty();
+    {
         auto continuations = std::move(phase.continuations);
         phase.continuations.clear();
-        continuations.clear();
+        auto added = std::move(phase.added);
         phase.added.clear();
-        if (phase.running > 0) {
-            for (System& system : phase.systems)
-                system.id = 0;
-            phase.holes = true;
-        } else {
-            phase.systems.clear();
-        }
     }
+    if (phase.running > 0) {
+        // A pass is under way: its vector must not move; entries are only marked and go when it ends.
+        for (System& system : phase.systems)
+            system.id = 0;
+        phase.holes = true;
+    } else if (!phase.systems.empty()) {
+        found = true;
+        auto systems = std::move(phase.systems);
+        phase.systems.clear();
+    }
+    return found;
 }
 
 } // namespace Engine

@@ -51,6 +51,7 @@ private:
     };
     static void Insert(std::vector<System>& systems, System system);
     static void Tidy(Phase& phase);
+    static bool ClearOnce(Phase& phase);
     static std::array<Phase, PlayerLoopTimingCount>& Phases();
     static Phase& PhaseOf(PlayerLoopTiming timing) { return Phases()[static_cast<int>(timing)]; }
 };

@@ -13,7 +13,8 @@ Engine::Json BackendJsonConverter::Deserialize(const std::string& text) {
         return Engine::Json(nullptr);
     try {
         return Engine::Json::parse(text);
-    } catch (const Engine::Json::parse_error& error) {
+    } catch (const Engine::Json::exception& error) {
+        // A syntax error, or a number too large for a double ("1e999").
         throw Engine::JsonException(error.what());
     }
 }

@@ -1,3 +1,4 @@
+#include "engine/core/PlayerLoop.h"
 #include "engine/tasks/CompletionSource.h"
 #include "engine/tasks/Task.h"
 #include "engine/tasks/TaskHandle.h"
@@ -76,5 +77,36 @@ TEST_F(Abandonment, StoppingTheEngineDestroysEveryKindOfSuspendedForgottenWork) 
     EXPECT_TRUE(*ranOn) << "the live source still resumes its waiter";
     *ranOn = false;
     EXPECT_EQ(Counted::counts.Alive(), 0);
+    EXPECT_TRUE(unobserved.empty());
+}
+
+namespace {
+
+// Suspended for good, holding the last handle to a source: when the engine stops and this frame goes,
+// the source is released with a waiter, which schedules that waiter's cancellation on the loop.
+Task<void> HoldSourceForever(CompletionSource<> source) {
+    Counted local(2);
+    co_await WaitUntil([] { return false; });
+    source.TrySetResult();
+}
+
+} // namespace
+
+TEST_F(Abandonment, WorkScheduledWhileTheEngineStopsIsDestroyedToo) {
+    Counted::Reset();
+    auto ranOn = std::make_shared<bool>(false);
+    {
+        CompletionSource<> source;
+        Hold(source.Task(), ranOn).Forget();
+        HoldSourceForever(source).Forget();
+    }
+    Frames(2);
+    EXPECT_EQ(TaskScheduler::DetachedTaskCount(), 2u);
+
+    runtime.reset();
+    EXPECT_EQ(TaskScheduler::DetachedTaskCount(), 0u);
+    EXPECT_EQ(PlayerLoop::ContinuationCount(PlayerLoopTiming::Update), 0u);
+    EXPECT_EQ(Counted::counts.Alive(), 0);
+    EXPECT_FALSE(*ranOn);
     EXPECT_TRUE(unobserved.empty());
 }

@@ -1,6 +1,7 @@
 #include "packages/backend/Runtime/Session/SessionData.h"
 
 #include "engine/core/Exceptions.h"
+#include "packages/backend/Runtime/JsonInteger.h"
 #include "packages/backend/Runtime/Session/SessionProtection.h"
 
 #include <limits>
@@ -29,7 +30,7 @@ std::string Text(const nlohmann::ordered_json& json, const char* member) {
 
 std::int64_t Number(const nlohmann::ordered_json& json, const char* member) {
     const auto found = json.find(member);
-    return found == json.end() || found->is_null() ? 0 : found->get<std::int64_t>();
+    return found == json.end() || found->is_null() ? 0 : JsonInteger<std::int64_t>(*found, member);
 }
 
 } // namespace

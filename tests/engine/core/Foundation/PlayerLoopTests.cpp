@@ -90,3 +90,48 @@ TEST_F(PlayerLoopSystems, AThrowingSystemIsLoggedAndTheOthersRun) {
     EXPECT_EQ(ran, (std::vector<std::string>{"a", "b"}));
     EXPECT_EQ(log->exceptions, 2) << "the system stays and throws again";
 }
+
+namespace {
+
+// A continuation's captured state whose destruction schedules more work, as a suspended frame does
+// when releasing its completion source cancels another source whose waiters then get scheduled.
+struct SchedulesOnDestruction {
+    SchedulesOnDestruction(int* destroyed, int more, PlayerLoopTiming timing)
+        : destroyed(destroyed), more(more), timing(timing) {}
+    SchedulesOnDestruction(const SchedulesOnDestruction&) = delete;
+    ~SchedulesOnDestruction() {
+        ++*destroyed;
+        if (more > 0)
+            Schedule(destroyed, more - 1, timing);
+    }
+    static void Schedule(int* destroyed, int more, PlayerLoopTiming timing) {
+        auto state = std::make_shared<SchedulesOnDestruction>(destroyed, more, timing);
+        PlayerLoop::AddContinuation(timing, [state] { return true; });
+    }
+    int* destroyed;
+    int more;
+    PlayerLoopTiming timing;
+};
+
+} // namespace
+
+// Work added while Clear destroys the lists, to the phase being cleared or to one already cleared, is
+// destroyed by the same Clear: nothing is left behind to leak.
+TEST(PlayerLoopClear, DestroysContinuationsAddedWhileClearing) {
+    EngineRuntime runtime;
+    int destroyed = 0;
+    SchedulesOnDestruction::Schedule(&destroyed, 3, PlayerLoopTiming::Update);
+    SchedulesOnDestruction::Schedule(&destroyed, 2, PlayerLoopTiming::Initialization);
+    // Destroyed in the last phase, it adds to the first one, which was already swept.
+    {
+        PlayerLoop::AddContinuation(PlayerLoopTiming::PostLateUpdate,
+                                    [guard = std::shared_ptr<void>(nullptr, [&destroyed](void*) {
+                                         SchedulesOnDestruction::Schedule(&destroyed, 1,
+                                                                          PlayerLoopTiming::Initialization);
+                                     })] { return true; });
+    }
+    PlayerLoop::Clear();
+    for (int timing = 0; timing < PlayerLoopTimingCount; ++timing)
+        EXPECT_EQ(PlayerLoop::ContinuationCount(static_cast<PlayerLoopTiming>(timing)), 0u) << timing;
+    EXPECT_EQ(destroyed, 4 + 3 + 2);
+}
