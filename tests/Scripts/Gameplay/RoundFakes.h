@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Scripts/Analytics/IMainAnalyticEventsSender.h"
+#include "tests/Scripts/Analytics/IgnoringAnalyticEventsSender.h"
 #include "Scripts/Gameplay/State/GameResult.h"
 #include "Scripts/Gameplay/State/PlayerStats.h"
 #include "Scripts/Haptics/HapticController.h"
@@ -15,7 +15,7 @@
 namespace GameplayTests {
 
 // Keeps the round's analytics reports.
-class RecordingAnalyticEventsSender : public Game::Analytics::IMainAnalyticEventsSender {
+class RecordingAnalyticEventsSender : public AnalyticsTests::IgnoringAnalyticEventsSender {
 public:
     struct LevelEnd {
         std::int32_t place = 0;

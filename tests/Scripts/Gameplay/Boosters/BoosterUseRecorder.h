@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Scripts/Analytics/IMainAnalyticEventsSender.h"
+#include "tests/Scripts/Analytics/IgnoringAnalyticEventsSender.h"
 #include "Scripts/Gameplay/State/GameResult.h"
 #include "Scripts/Gameplay/State/PlayerStats.h"
 
@@ -9,7 +9,7 @@
 namespace BoosterTests {
 
 // Counts the game's analytics reports by kind.
-class BoosterUseRecorder : public Game::Analytics::IMainAnalyticEventsSender {
+class BoosterUseRecorder : public AnalyticsTests::IgnoringAnalyticEventsSender {
 public:
     void SendLevelStart() override { ++levelStarts; }
     void SendLevelEnd(std::int32_t, const Game::Gameplay::PlayerStats&, Game::Gameplay::GameResult) override {
