@@ -1,14 +1,12 @@
 #include "Scripts/Analytics/AnalyticsServiceInstaller.h"
 #include "Scripts/Analytics/MainAnalyticEventsSender.h"
-#include "Scripts/Gameplay/GameplaySettings.h"
-#include "Scripts/Gameplay/RegisterGameplayTypes.h"
 #include "Scripts/Gameplay/State/GameResult.h"
 #include "Scripts/Gameplay/State/PlayerStats.h"
+#include "tests/Scripts/Analytics/AnalyticsFakes.h"
 #include "tests/Scripts/Gameplay/TempAssets.h"
 
 #include "packages/backend/Runtime/User/UserIdProvider.h"
 
-#include "engine/assets/AssetDatabase.h"
 #include "engine/core/EngineRuntime.h"
 #include "engine/core/Exceptions.h"
 #include "engine/core/Time.h"
@@ -30,60 +28,11 @@ using Game::Gameplay::PlayerStats;
 
 namespace {
 
-// Keeps the calls made on the analytics service and the events handed to Send, unstamped.
-class RecordingAnalyticsService : public Kelmora::Analytics::IAnalyticsService {
-public:
-    Engine::Task<void> Initialize(std::string userId, Engine::CancellationToken) override {
-        calls.push_back("Initialize " + userId);
-        if (failInitialize)
-            throw Engine::InvalidOperationException("profile rejected");
-        co_return;
-    }
-    void AllowSendPerformanceInfo(bool isActive) override {
-        calls.push_back(std::string("AllowSendPerformanceInfo ") + (isActive ? "true" : "false"));
-    }
-    void Send(std::shared_ptr<Kelmora::Analytics::AnalyticsEvent> eventData) override {
-        sent.push_back(std::move(eventData));
-    }
-    void OnStateCommit() override {}
-    void Dispose() override {}
-
-    std::vector<std::string> calls;
-    std::vector<std::shared_ptr<Kelmora::Analytics::AnalyticsEvent>> sent;
-    bool failInitialize = false;
-};
-
-class Switches : public Game::Settings::ISettings {
-public:
-    bool IsSoundActive() const override { return sound; }
-    void SetIsSoundActive(bool value) override { sound = value; }
-    bool IsMusicActive() const override { return music; }
-    void SetIsMusicActive(bool value) override { music = value; }
-    bool IsVibrationActive() const override { return vibration; }
-    void SetIsVibrationActive(bool value) override { vibration = value; }
-    bool IsHighGraphicsFidelity() const override { return highFidelity; }
-    void SetIsHighGraphicsFidelity(bool value) override { highFidelity = value; }
-    Engine::Task<void> Initialize(Engine::CancellationToken) override { co_return; }
-
-    bool sound = true;
-    bool music = false;
-    bool vibration = true;
-    bool highFidelity = false;
-};
-
 // The sender over a recording analytics service, two skins ("CatSkin", "CorgiSkin"), the user "u-1",
 // sound on, music off, vibration on and low fidelity, and no content scene loaded yet.
 class SenderTest : public ::testing::Test {
 protected:
     SenderTest() {
-        Game::Gameplay::RegisterGameplayTypes();
-        folder.Write("Skins/CatSkin.prefab.json", R"({"objects": [{"id": 1, "name": "Model"}]})");
-        folder.Write("Skins/CorgiSkin.prefab.json", R"({"objects": [{"id": 1, "name": "Model"}]})");
-        auto database = std::make_shared<Engine::AssetDatabase>(folder.Path());
-        std::vector<Game::Gameplay::PlayerSkinData> skins(2);
-        skins[0].skin = database->Load<Engine::ObjectTemplate>("Skins/CatSkin.prefab.json");
-        skins[1].skin = database->Load<Engine::ObjectTemplate>("Skins/CorgiSkin.prefab.json");
-        gameplaySettings->SetPlayerSkins(std::move(skins));
         userIds->SetUserId("u-1");
     }
 
@@ -92,11 +41,11 @@ protected:
     Engine::EngineRuntime runtime;
     GameplayTests::TempAssets folder;
     std::shared_ptr<Game::Gameplay::GameplaySettings> gameplaySettings =
-        std::make_shared<Game::Gameplay::GameplaySettings>();
-    std::shared_ptr<RecordingAnalyticsService> analytics = std::make_shared<RecordingAnalyticsService>();
+        AnalyticsTests::SettingsWithSkins(folder, {"CatSkin", "CorgiSkin"});
+    std::shared_ptr<AnalyticsTests::RecordingAnalyticsService> analytics = std::make_shared<AnalyticsTests::RecordingAnalyticsService>();
     std::shared_ptr<Kelmora::Backend::User::UserIdProvider> userIds =
         std::make_shared<Kelmora::Backend::User::UserIdProvider>();
-    std::shared_ptr<Switches> settings = std::make_shared<Switches>();
+    std::shared_ptr<AnalyticsTests::Switches> settings = std::make_shared<AnalyticsTests::Switches>();
     std::shared_ptr<Game::Gameplay::PlayerSkinSelection> skins =
         std::make_shared<Game::Gameplay::PlayerSkinSelection>(gameplaySettings);
     std::shared_ptr<Game::Scene::CurrentLocationProvider> location =
