@@ -1,9 +1,9 @@
 #pragma once
 
-#include "tests/Scripts/Analytics/IgnoringAnalyticEventsSender.h"
 #include "Scripts/Gameplay/State/GameResult.h"
 #include "Scripts/Gameplay/State/PlayerStats.h"
 #include "Scripts/Haptics/HapticController.h"
+#include "tests/Scripts/Analytics/IgnoringAnalyticEventsSender.h"
 
 #include "packages/analytics/IAnalyticsService.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "tests/Scripts/Analytics/IgnoringAnalyticEventsSender.h"
 #include "Scripts/Gameplay/State/GameResult.h"
 #include "Scripts/Gameplay/State/PlayerStats.h"
+#include "tests/Scripts/Analytics/IgnoringAnalyticEventsSender.h"
 
 #include <cstdint>
 
