@@ -22,36 +22,26 @@ class IMainAnalyticEventsSender {
 public:
     virtual ~IMainAnalyticEventsSender() = default;
 
-    // Starts the analytics session for the current user. Not pure yet, so that senders written before it
-    // keep building; a sender must override it, as every operation below with a body.
-    virtual Engine::Task<void> InitializeAsync(Engine::CancellationToken token) {
-        (void)token;
-        co_return;
-    }
+    // Starts the analytics session for the current user; fails when the session could not start.
+    virtual Engine::Task<void> InitializeAsync(Engine::CancellationToken token) = 0;
     // "Start Privacy Close": the terms were accepted in this run.
-    virtual void SendPrivacyClose() {}
+    virtual void SendPrivacyClose() = 0;
     // "Game Settings" with the switches as they are at start-up.
-    virtual void SendInitialGameSettings() {}
+    virtual void SendInitialGameSettings() = 0;
     // "Game Settings" after a switch changed in a settings window.
-    virtual void SendGameSettingsChange() {}
+    virtual void SendGameSettingsChange() = 0;
     // "UI Window Open" / "UI Window Close" with the loaded content scene, the window's id and the trigger.
-    virtual void SendWindowOpen(std::string windowId, WindowTrigger openTrigger) {
-        (void)windowId;
-        (void)openTrigger;
-    }
-    virtual void SendWindowClose(std::string windowId, WindowTrigger closeTrigger) {
-        (void)windowId;
-        (void)closeTrigger;
-    }
+    virtual void SendWindowOpen(std::string windowId, WindowTrigger openTrigger) = 0;
+    virtual void SendWindowClose(std::string windowId, WindowTrigger closeTrigger) = 0;
+    // "Booster Use" with the selected skin's id: the boost button was pressed (pickups send nothing).
+    virtual void SendBoosterUse() = 0;
     // "Start Button Click" with the selected skin's id.
-    virtual void SendStartButtonClick() {}
+    virtual void SendStartButtonClick() = 0;
     // "Level Start" with the selected skin's id.
     virtual void SendLevelStart() = 0;
     // "Level End" with the player's place, the round's statistics and how the round ended.
     virtual void SendLevelEnd(std::int32_t leaderboardPlace, const Gameplay::PlayerStats& playerStats,
                               Gameplay::GameResult result) = 0;
-    // "Booster Use" with the selected skin's id: the boost button was pressed (pickups send nothing).
-    virtual void SendBoosterUse() {}
 };
 
 } // namespace Game::Analytics

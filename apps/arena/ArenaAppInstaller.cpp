@@ -1,12 +1,12 @@
 #include "apps/arena/ArenaAppInstaller.h"
 
+#include "Scripts/Analytics/AnalyticsServiceInstaller.h"
 #include "Scripts/Gameplay/PlayerSkinSelection.h"
 #include "Scripts/Haptics/HapticController.h"
 #include "Scripts/Loading/Intallers/LoadingUiInstaller.h"
 #include "Scripts/Loading/SceneLoader.h"
 #include "Scripts/Scene/CurrentLocationProvider.h"
 #include "Scripts/Scene/StageLoader.h"
-#include "apps/arena/SilentAnalyticEventsSender.h"
 
 #include "packages/common/Runtime/CancellationTokenIds.h"
 #include "packages/common/Runtime/FloatEqualityComparer.h"
@@ -42,7 +42,7 @@ void ArenaAppInstaller::InstallBindings() {
     container.Bind<Game::Loading::SceneLoader>().AsSingle();
     container.Bind<Game::Gameplay::PlayerSkinSelection>().AsSingle();
     container.BindInstance(gameplaySettings).AsSingle();
-    container.Bind<Game::Analytics::IMainAnalyticEventsSender>().To<SilentAnalyticEventsSender>().AsSingle();
+    container.Install<Game::Analytics::AnalyticsServiceInstaller>();
 }
 
 } // namespace Arena

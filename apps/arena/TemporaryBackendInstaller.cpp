@@ -5,6 +5,7 @@
 #include "engine/assets/TypeDescription.h"
 #include "engine/core/Exceptions.h"
 #include "engine/di/DiContainer.h"
+#include "packages/ads/Runtime/Applovin/ApplovinAdsInstaller.h"
 #include "packages/backend/Runtime/BackendInstaller.h"
 #include "packages/backend/Runtime/BackendNetworkClientInstaller.h"
 #include "packages/logger/ClientLoggerInstaller.h"
@@ -41,6 +42,7 @@ void TemporaryBackendInstaller::InstallBindings() {
     container.Install<Kelmora::Backend::BackendInstaller>(
         backendApiSettings, std::shared_ptr<Kelmora::NetworkClient::INetworkClientSettings>(networkSettings));
     InstallPingClient();
+    container.Install<Kelmora::Ads::Applovin::ApplovinAdsInstaller>();
     // The Session token comes from the app installer on the same scene context.
     container.BindInterfacesTo<LoggingErrorHandler>().AsSingle();
     container.Bind<TemporaryBackendStart>()

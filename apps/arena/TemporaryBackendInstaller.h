@@ -4,9 +4,9 @@
 // main installer takes them over. It installs, in order: a client logger whose lines pass straight to
 // the engine log; BackendInstaller with the assets of its fields "backendApiSettings" and
 // "networkSettings"; the ping client (the plain backend chain with the ping converter, in a child
-// container) and PingServiceInstaller; a logging error handler; the Session token (the end of this
-// installer's object); and TemporaryBackendStart, which starts the session, analytics and the
-// automatic ping.
+// container) and PingServiceInstaller; ApplovinAdsInstaller; a logging error handler; the Session token
+// (the end of this installer's object); and TemporaryBackendStart, which starts the session, the game's
+// analytics and the automatic ping.
 
 #include "engine/assets/Fwd.h"
 #include "engine/core/TypeName.h"

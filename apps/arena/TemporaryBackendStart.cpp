@@ -6,10 +6,10 @@ namespace Arena {
 
 void TemporaryBackendStart::Construct(std::shared_ptr<Kelmora::Backend::Session::IBackendSessionApi> sessionApi,
                                       std::shared_ptr<Kelmora::Backend::User::IUserIdProvider> userIdProvider,
-                                      std::shared_ptr<Kelmora::Analytics::IAnalyticsService> analyticsService,
+                                      std::shared_ptr<Game::Analytics::IMainAnalyticEventsSender> analyticEventsSender,
                                       std::shared_ptr<Kelmora::PingService::IPingService> pingService,
                                       std::shared_ptr<Kelmora::Logger::IClientLogger> logger) {
-    services = Services{std::move(sessionApi), std::move(userIdProvider), std::move(analyticsService),
+    services = Services{std::move(sessionApi), std::move(userIdProvider), std::move(analyticEventsSender),
                         std::move(pingService), std::move(logger)};
 }
 
@@ -27,7 +27,7 @@ Engine::Task<void> TemporaryBackendStart::Run(Services services, Engine::Cancell
     services.logger->Log("Backend session for user " + userId);
     std::exception_ptr failure;
     try {
-        co_await services.analyticsService->Initialize(userId, token);
+        co_await services.analyticEventsSender->InitializeAsync(token);
     } catch (const Engine::OperationCanceledException&) {
         throw;
     } catch (...) {

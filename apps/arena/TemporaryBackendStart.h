@@ -3,7 +3,7 @@
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/TypeName.h"
 #include "engine/di/Injectable.h"
-#include "packages/analytics/IAnalyticsService.h"
+#include "Scripts/Analytics/IMainAnalyticEventsSender.h"
 #include "packages/backend/Runtime/Session/IBackendSessionApi.h"
 #include "packages/backend/Runtime/User/IUserIdProvider.h"
 #include "packages/logger/IClientLogger.h"
@@ -14,13 +14,13 @@
 namespace Arena {
 
 // Starts what the game's start-up sequence will start, once the scene runs: the backend session, then
-// analytics for the user id it published ("Backend session for user <id>"), then the automatic ping. A
-// failure is logged and ends the run.
+// the game's analytics for the user id the session published ("Backend session for user <id>"), then the
+// automatic ping. A failure is logged and ends the run.
 class TemporaryBackendStart final : public Engine::MonoBehaviour, public Engine::DI::Injectable<TemporaryBackendStart> {
 public:
     void Construct(std::shared_ptr<Kelmora::Backend::Session::IBackendSessionApi> sessionApi,
                    std::shared_ptr<Kelmora::Backend::User::IUserIdProvider> userIdProvider,
-                   std::shared_ptr<Kelmora::Analytics::IAnalyticsService> analyticsService,
+                   std::shared_ptr<Game::Analytics::IMainAnalyticEventsSender> analyticEventsSender,
                    std::shared_ptr<Kelmora::PingService::IPingService> pingService,
                    std::shared_ptr<Kelmora::Logger::IClientLogger> logger);
 
@@ -30,7 +30,7 @@ private:
     struct Services {
         std::shared_ptr<Kelmora::Backend::Session::IBackendSessionApi> sessionApi;
         std::shared_ptr<Kelmora::Backend::User::IUserIdProvider> userIdProvider;
-        std::shared_ptr<Kelmora::Analytics::IAnalyticsService> analyticsService;
+        std::shared_ptr<Game::Analytics::IMainAnalyticEventsSender> analyticEventsSender;
         std::shared_ptr<Kelmora::PingService::IPingService> pingService;
         std::shared_ptr<Kelmora::Logger::IClientLogger> logger;
     };

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "Scripts/Analytics/IMainAnalyticEventsSender.h"
 #include "Scripts/Gameplay/State/GameResult.h"
 #include "Scripts/Gameplay/State/PlayerStats.h"
 #include "Scripts/Haptics/HapticController.h"
+#include "tests/Scripts/Analytics/IgnoringAnalyticEventsSender.h"
 
 #include "packages/analytics/IAnalyticsService.h"
 #include "packages/gamecamera/Runtime/Scripts/ICameraUtility.h"
@@ -18,7 +18,7 @@
 namespace GameplayTests {
 
 // Keeps the round's analytics reports.
-class RecordingAnalyticEventsSender : public Game::Analytics::IMainAnalyticEventsSender {
+class RecordingAnalyticEventsSender : public AnalyticsTests::IgnoringAnalyticEventsSender {
 public:
     struct LevelEnd {
         std::int32_t place = 0;

@@ -1,3 +1,4 @@
+#include "Scripts/Analytics/MainAnalyticEventsSender.h"
 #include "Scripts/Gameplay/GameplaySettings.h"
 #include "Scripts/Loading/ILoadingUIController.h"
 #include "Scripts/Loading/LoadingUIController.h"
@@ -7,6 +8,7 @@
 #include "Scripts/Scene/IStageLoader.h"
 #include "apps/arena/ArenaTypes.h"
 #include "tests/apps/arena/FirstScene.h"
+#include "packages/ads/Runtime/IAdsService.h"
 #include "packages/common/Runtime/CommonTypes.h"
 #include "packages/common/Runtime/FloatEqualityComparer.h"
 #include "packages/common/Runtime/IEqualityComparer.h"
@@ -74,6 +76,16 @@ TEST_F(ArenaStartup, TheFirstSceneBindsTheLoadingServicesOnceEach) {
     auto settings = container.Resolve<std::shared_ptr<Game::Gameplay::GameplaySettings>>();
     EXPECT_EQ(settings->MainMenuScene().RuntimeKey(), "MainMenu");
     EXPECT_EQ(settings->GameplayScene().RuntimeKey(), "Gameplay");
+}
+
+TEST_F(ArenaStartup, TheFirstSceneSendsTheGameEventsThroughTheAnalyticsSenderAndHasTheAdsService) {
+    Engine::DI::DiContainer& container = context->Container();
+    auto sender = container.Resolve<std::shared_ptr<Game::Analytics::IMainAnalyticEventsSender>>();
+    EXPECT_NE(dynamic_cast<Game::Analytics::MainAnalyticEventsSender*>(sender.get()), nullptr);
+    EXPECT_EQ(sender, container.Resolve<std::shared_ptr<Game::Analytics::IMainAnalyticEventsSender>>());
+    auto ads = container.Resolve<std::shared_ptr<Kelmora::Ads::IAdsService>>();
+    ASSERT_NE(ads, nullptr);
+    EXPECT_FALSE(ads->IsInitialized()) << "nothing starts the ads yet";
 }
 
 TEST_F(ArenaStartup, StartUpLoadsTheMainMenuUnderTheScreenAndTheStartButtonSwitchesToTheRound) {

@@ -1,15 +1,15 @@
 #pragma once
 
-#include "Scripts/Analytics/IMainAnalyticEventsSender.h"
 #include "Scripts/Gameplay/State/GameResult.h"
 #include "Scripts/Gameplay/State/PlayerStats.h"
+#include "tests/Scripts/Analytics/IgnoringAnalyticEventsSender.h"
 
 #include <cstdint>
 
 namespace BoosterTests {
 
 // Counts the game's analytics reports by kind.
-class BoosterUseRecorder : public Game::Analytics::IMainAnalyticEventsSender {
+class BoosterUseRecorder : public AnalyticsTests::IgnoringAnalyticEventsSender {
 public:
     void SendLevelStart() override { ++levelStarts; }
     void SendLevelEnd(std::int32_t, const Game::Gameplay::PlayerStats&, Game::Gameplay::GameResult) override {
