@@ -1,20 +1,16 @@
 #include "apps/arena/ArenaTypes.h"
 
 #include "Art/GenericPack/0_Core/LA_ResetTransform.h"
+#include "Scripts/Connection/RegisterConnectionTypes.h"
 #include "Scripts/Gameplay/RegisterGameplayTypes.h"
 #include "Scripts/Haptics/HapticPanelController.h"
+#include "Scripts/Integrations/RegisterIntegrationTypes.h"
+#include "Scripts/Launcher/EULA/RegisterEulaTypes.h"
 #include "Scripts/Loading/RegisterLoadingTypes.h"
-#include "Scripts/Settings/SettingsInstaller.h"
+#include "Scripts/MainSystemsInstaller.h"
 #include "UI/Common/Animations/InfiniteUIBackground.h"
-#include "apps/arena/ArenaAppInstaller.h"
-#include "apps/arena/StartupScreenSteps.h"
-#include "apps/arena/Heartbeat.h"
-#include "apps/arena/InputInstaller.h"
-#include "apps/arena/Spinner.h"
-#include "apps/arena/TapLogger.h"
-#include "apps/arena/TemporaryBackendInstaller.h"
-#include "apps/arena/WindowsInstaller.h"
 #include "engine/assets/TypeRegistry.h"
+#include "packages/addressable-assets/Runtime/RegisterAddressableTypes.h"
 #include "packages/backend/Runtime/RegisterBackendTypes.h"
 #include "packages/data-storage/Runtime/DataStorageTypes.h"
 #include "packages/inputsystem/Runtime/Scripts/InputSystemTypes.h"
@@ -32,13 +28,15 @@ void RegisterArenaTypes() {
     Kelmora::InputSystem::InputSystemTypes::Register();
     Kelmora::DataStorage::DataStorageTypes::Register();
     Kelmora::AudioModule::RegisterObekTypes();
-    Engine::TypeRegistry::Register<Spinner, Heartbeat, WindowsInstaller>();
-    Engine::TypeRegistry::Register<InputInstaller, TapLogger, Game::Settings::SettingsInstaller>();
     Game::Gameplay::RegisterGameplayTypes();
     Game::Loading::RegisterLoadingTypes();
     Kelmora::NetworkClient::RegisterNetworkClientTypes();
     Kelmora::Backend::RegisterBackendTypes();
-    Engine::TypeRegistry::Register<ArenaAppInstaller, StartupScreenSteps, TemporaryBackendInstaller>();
+    Kelmora::AddressableAssets::RegisterAddressableTypes();
+    Game::Connection::RegisterConnectionTypes();
+    Game::Launcher::EULA::RegisterEulaTypes();
+    Game::Integrations::RegisterIntegrationTypes();
+    Engine::TypeRegistry::Register<Game::MainSystemsInstaller>();
     Engine::TypeRegistry::Register<InfiniteUIBackground, LA_ResetTransform>();
     Kelmora::Dravik::DravikTypes::Register();
     Kelmora::Dravik::Panels::DravikPanelTypes::Register();

@@ -7,6 +7,7 @@
 #include "engine/core/TypeName.h"
 #include "engine/di/IInitializable.h"
 #include "engine/di/Inject.h"
+#include "engine/di/Interfaces.h"
 
 #include <memory>
 
@@ -16,6 +17,7 @@ namespace Game::Gameplay::State {
 // focus. Bound by the first scene's installer; listens from Initialize until Dispose.
 class SaveSystem : public Engine::DI::IInitializable, public Engine::IDisposable {
 public:
+    using Interfaces = Engine::DI::Interfaces<Engine::DI::IInitializable, Engine::IDisposable>;
     using Inject = Engine::DI::Inject<std::shared_ptr<Kelmora::Analytics::IAnalyticsService>>;
 
     // Throws ArgumentNullException for a null service.

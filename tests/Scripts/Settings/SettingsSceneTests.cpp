@@ -1,5 +1,6 @@
 #include "Scripts/Settings/ISettings.h"
-#include "Scripts/Settings/SettingsInstaller.h"
+#include "Scripts/Settings/SettingsService.h"
+#include "Scripts/Storage/GameStorage.h"
 
 #include "packages/data-storage/Runtime/DataStorageMonoInstaller.h"
 #include "packages/data-storage/Runtime/DataStorageTypes.h"
@@ -15,6 +16,7 @@
 
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/TypeRegistry.h"
+#include "engine/core/CancellationTokenSource.h"
 #include "engine/core/EngineRuntime.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/LogType.h"
@@ -30,14 +32,13 @@
 namespace {
 
 // The game's own audio assets with the data store, the audio module and the settings installed as the
-// first scene installs them (in a container of their own); the start hook initialises the settings.
+// first scene installs them (in a container of their own), the settings initialised as start-up does.
 class SettingsScene : public ::testing::Test {
 protected:
     void SetUp() override {
         Engine::DI::Contexts::Attach();
         Kelmora::DataStorage::DataStorageTypes::Register();
         Kelmora::AudioModule::RegisterObekTypes();
-        Engine::TypeRegistry::Register<Game::Settings::SettingsInstaller>();
         log = TestSupport::LogCapture::Install();
         database = std::make_shared<Engine::AssetDatabase>(std::string(KELMORA_SOURCE_DIR) + "/assets");
         Engine::AssetDatabase::SetMain(database);
@@ -49,21 +50,24 @@ protected:
         auto* storeInstaller = services->AddComponent<Kelmora::DataStorage::DataStorageMonoInstaller>();
         storeInstaller->SetSettings(database->Load<Kelmora::DataStorage::Versioning::DataVersionSettings>(
             "Settings/DataVersionSettings.asset.json"));
-        auto* settingsInstaller = services->AddComponent<Game::Settings::SettingsInstaller>();
         container = Engine::DI::DiContainer::Create();
         container->Install(*audioInstaller);
         container->Install(*storeInstaller);
-        container->Install(*settingsInstaller);
+        container->Bind<Game::Storage::IGameStorage>().To<Game::Storage::GameStorage>().AsSingle();
+        container->Bind<Game::Settings::ISettings>().To<Game::Settings::SettingsService>().AsSingle();
         kernel = std::make_unique<Engine::DI::KernelRunner>(container);
         kernel->Run();
-        runtime.RunFrames(3, 0.02);
         settings = container->Resolve<std::shared_ptr<Game::Settings::ISettings>>();
+        container->Resolve<std::shared_ptr<Game::Storage::IGameStorage>>()->Initialize();
+        settings->Initialize(lifetime.Token()).Forget();
+        runtime.RunFrames(3, 0.02);
         audio = database->Load<Kelmora::AudioModule::AudioModuleSettings>("Audio/AudioModuleSettings.asset.json");
         ASSERT_TRUE(audio->IsInitialized());
     }
     void TearDown() override {
         EXPECT_EQ(log->Count(Engine::LogType::Error) + log->Count(Engine::LogType::Exception), 0);
         log->Uninstall();
+        lifetime.Cancel();
         kernel->Dispose();
         kernel.reset();
         container.reset();
@@ -80,6 +84,7 @@ protected:
     std::shared_ptr<Engine::AssetDatabase> database;
     std::shared_ptr<Engine::DI::DiContainer> container;
     std::unique_ptr<Engine::DI::KernelRunner> kernel;
+    Engine::CancellationTokenSource lifetime;
     std::shared_ptr<Game::Settings::ISettings> settings;
     std::shared_ptr<Kelmora::AudioModule::AudioModuleSettings> audio;
 };

@@ -79,8 +79,8 @@ TEST(ArenaBoot, ContentFaultsExitTwoNamingTheFile) {
         {R"({"type": "Engine.ProjectSettings", "fields": {"firstScene": "Missing"}})", nullptr,
          "ProjectSettings.json: /fields/firstScene: no scene 'Missing'"},
         {R"({"type": "Engine.ProjectSettings", "fields": {"firstScene": "Bad"}})",
-         R"({"objects": [{"components": [{"type": "Arena.Spinner", "fields": {"degreesPerSecond": "fast"}}]}]})",
-         "Bad.scene.json: /objects/0/components/0/fields/degreesPerSecond: expected a number, got a string"},
+         R"({"objects": [{"components": [{"type": "Kelmora.UI.WindowsSystem.WindowContainer", "fields": {"sortingOrder": "top"}}]}]})",
+         "Bad.scene.json: /objects/0/components/0/fields/sortingOrder: expected a whole number, got a string"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.expected);

@@ -49,7 +49,7 @@ TEST(DebugConsoleScene, LoadsBesideTheFirstSceneAndOpensFromItsButton) {
         Engine::SceneManager::AddSceneSource(std::make_shared<Engine::AssetSceneSource>(database));
         Engine::DI::Contexts::Attach();
         Arena::ConsoleScene console;
-        Engine::SceneManager::LoadSceneNow("Demo", Engine::LoadSceneMode::Single);
+        Engine::SceneManager::LoadSceneNow("Launcher", Engine::LoadSceneMode::Single);
         auto script = std::make_shared<Engine::ScriptedInputSource>(
             std::vector<Engine::InputScriptEntry>{Engine::InputScriptEntry::Click(0.25, "open-console")});
         Engine::Input::SetSource(script);

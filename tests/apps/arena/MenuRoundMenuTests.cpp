@@ -3,7 +3,7 @@
 #include "Scripts/Gameplay/PlayerSkinSelection.h"
 #include "Scripts/Scene/CurrentLocationProvider.h"
 #include "Scripts/UI/EndRoundWindow.h"
-#include "tests/apps/arena/FirstScene.h"
+#include "tests/support/startup/StartupFixture.h"
 #include "packages/common/Runtime/CommonTypes.h"
 #include "packages/gamecamera/Runtime/Scripts/GameCameraTypes.h"
 #include "tests/support/LogCapture.h"
@@ -34,25 +34,19 @@
 namespace {
 
 // The game from its first scene on the manual clock, played by the shipped input script
-// (assets/Input/MenuRoundMenu.input.json): the menu's next button, the start button, a whole round
-// without touching the stick, the end-of-round window's close button, and back in the menu.
-class MenuRoundMenu : public ArenaTests::FirstScene {
+// (assets/Input/MenuRoundMenu.input.json): the terms window's confirm button, the menu's next button,
+// the start button, a whole round without touching the stick, the end-of-round window's close button,
+// and back in the menu.
+class MenuRoundMenu : public TestSupport::StartupFixture {
 protected:
     void SetUp() override {
+        StartupFixture::SetUp();
         Engine::Input::SetSource(Engine::ScriptedInputSource::LoadFile(std::string(KELMORA_SOURCE_DIR) +
                                                                        "/assets/Input/MenuRoundMenu.input.json"));
-        FirstScene::SetUp();
-        selection = context->Container().Resolve<std::shared_ptr<Game::Gameplay::PlayerSkinSelection>>();
+        LoadFirstScene();
+        selection = Resolve<std::shared_ptr<Game::Gameplay::PlayerSkinSelection>>();
     }
-    bool RunUntil(const std::function<bool()>& done, int maxFrames) {
-        for (int frame = 0; frame < maxFrames; ++frame) {
-            if (done())
-                return true;
-            Frame();
-        }
-        return done();
-    }
-    bool At(const std::string& id) const { return location->CurrentLocationId() == id; }
+    bool At(const std::string& id) const { return Location() == id; }
 
     std::shared_ptr<Game::Gameplay::PlayerSkinSelection> selection;
 };
@@ -88,7 +82,7 @@ TEST_F(MenuRoundMenu, TheScriptPlaysFromTheMenuThroughARoundAndItsEndWindowBackT
     menu = Engine::GameObject::FindObjectOfType<Game::Gameplay::MainMenu::MainMenuWindow>();
     ASSERT_NE(menu, nullptr);
     EXPECT_TRUE(menu->Skins()[0]->activeSelf());
-    EXPECT_EQ(log->Count(Engine::LogType::Error) + log->Count(Engine::LogType::Exception), 0);
+    EXPECT_EQ(ExceptionsLogged(), 0);
 }
 
 } // namespace

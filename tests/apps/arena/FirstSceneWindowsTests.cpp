@@ -25,10 +25,10 @@
 #include <memory>
 #include <string>
 
-// The first scene binds the window system through the app's installer: its manager object with the
-// root container, the filter on its own object, the input locker and a window factory over the app's
-// assets and interface camera; an event system sits beside them.
-TEST(DemoScene, BindsTheWindowSystemWithTheScenesManagerAndHasAnEventSystem) {
+// The first scene binds the window system through its main installer: its manager object with the
+// root container, the filter on its own object, the input locker and a window factory over the
+// content and the interface camera; an event system sits beside them.
+TEST(FirstScene, BindsTheWindowSystemWithTheScenesManagerAndHasAnEventSystem) {
     auto log = TestSupport::LogCapture::Install();
     {
         Engine::EngineRuntime runtime;
@@ -41,10 +41,10 @@ TEST(DemoScene, BindsTheWindowSystemWithTheScenesManagerAndHasAnEventSystem) {
         Engine::AssetDatabase::SetMain(database);
         Engine::SceneManager::AddSceneSource(std::make_shared<Engine::AssetSceneSource>(database));
         Engine::DI::Contexts::Attach();
-        Engine::SceneManager::LoadSceneNow("Demo", Engine::LoadSceneMode::Single);
+        Engine::SceneManager::LoadSceneNow("Launcher", Engine::LoadSceneMode::Single);
         runtime.RunFrames(2, 0.05);
 
-        Engine::DI::SceneContext* context = Engine::DI::SceneContext::ForScene(Engine::SceneManager::GetSceneByName("Demo"));
+        Engine::DI::SceneContext* context = Engine::DI::SceneContext::ForScene(Engine::SceneManager::GetSceneByName("Launcher"));
         ASSERT_NE(context, nullptr);
         Engine::DI::DiContainer& container = context->Container();
         auto* manager = container.Resolve<Kelmora::UI::WindowsSystem::WindowManager*>();
