@@ -1,10 +1,11 @@
 #pragma once
 
-// Kelmora::AssetLoader::DatabasePrefabFactory: an object-template factory straight over the asset database:
-// the path is the template's path in the database; the clone is made under the parent and injected by
-// the container before any of its Awake. The app's window system uses it until the application
-// composition binds the content-delivery factory. A missing template fails with the database's FileNotFoundException; a template without the
-// component asked for fails with InvalidOperationException and leaves nothing behind.
+// Kelmora::AssetLoader::DatabasePrefabFactory: an object-template factory straight over the asset
+// database: the path is the template's path in the database; the clone is made under the parent and
+// injected by the container before any of its Awake. Tests of windows use it to open templates without
+// the content system; the app's first scene binds the content-delivery factory. A missing template
+// fails with the database's FileNotFoundException; a template without the component asked for fails
+// with InvalidOperationException and leaves nothing behind.
 
 #include "engine/assets/AssetDatabase.h"
 #include "engine/core/TypeName.h"
