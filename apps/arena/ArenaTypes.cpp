@@ -5,7 +5,7 @@
 #include "Scripts/Gameplay/RegisterGameplayTypes.h"
 #include "Scripts/Haptics/HapticPanelController.h"
 #include "Scripts/Integrations/RegisterIntegrationTypes.h"
-#include "Scripts/Launcher/EULA/RegisterEulaTypes.h"
+#include "Scripts/Launcher/RegisterLauncherTypes.h"
 #include "Scripts/Loading/RegisterLoadingTypes.h"
 #include "Scripts/MainSystemsInstaller.h"
 #include "UI/Common/Animations/InfiniteUIBackground.h"
@@ -34,7 +34,7 @@ void RegisterArenaTypes() {
     Kelmora::Backend::RegisterBackendTypes();
     Kelmora::AddressableAssets::RegisterAddressableTypes();
     Game::Connection::RegisterConnectionTypes();
-    Game::Launcher::EULA::RegisterEulaTypes();
+    Game::Launcher::RegisterLauncherTypes();
     Game::Integrations::RegisterIntegrationTypes();
     Engine::TypeRegistry::Register<Game::MainSystemsInstaller>();
     Engine::TypeRegistry::Register<InfiniteUIBackground, LA_ResetTransform>();

@@ -57,7 +57,7 @@ TEST(FirstScene, BindsTheWindowSystemWithTheScenesManagerAndHasAnEventSystem) {
         ASSERT_NE(filter, nullptr);
         EXPECT_NE(Engine::GameObject::Find("UI Filter"), nullptr);
         EXPECT_NE(Engine::UI::EventSystem::current(), nullptr);
-        EXPECT_TRUE(manager->IsEmpty());
+        EXPECT_FALSE(manager->IsEmpty()) << "a fresh data folder: the start-up run queued the terms window";
         Engine::AssetDatabase::SetMain(nullptr);
         Engine::LayerMask::ResetLayerNames();
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Scripts/Loading/UI/LoadingUI.h"
 #include "Scripts/Scene/CurrentLocationProvider.h"
 #include "apps/arena/ArenaTypes.h"
 #include "packages/common/Runtime/CommonTypes.h"
@@ -12,6 +13,7 @@
 #include "engine/assets/AssetTypes.h"
 #include "engine/assets/ProjectSettings.h"
 #include "engine/core/EngineRuntime.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Math/LayerMask.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
@@ -111,6 +113,17 @@ protected:
     }
     Engine::Sdk::AppServicesCrashReporting& CrashReports() const {
         return Engine::Sdk::AppServicesSdk::Current().Crashlytics();
+    }
+    // The loading screen of the current load is up.
+    bool LoadingScreenUp() const {
+        auto* ui = Engine::GameObject::FindObjectOfType<Game::Loading::UI::LoadingUI>(true);
+        return ui != nullptr && ui->IsActive();
+    }
+    // The open window of type T, or null.
+    template <class T>
+    T* OpenWindow() const {
+        T* window = Engine::GameObject::FindObjectOfType<T>(true);
+        return window != nullptr && window->IsWindowActive() ? window : nullptr;
     }
     bool SceneLoaded(const std::string& name) const { return Engine::SceneManager::GetSceneByName(name).isLoaded(); }
     int ExceptionsLogged() const { return log->Count(Engine::LogType::Exception); }
