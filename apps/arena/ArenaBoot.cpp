@@ -3,6 +3,8 @@
 #include "apps/arena/ArenaOptions.h"
 #include "apps/arena/ConsoleScene.h"
 #include "apps/arena/ArenaTypes.h"
+#include "apps/arena/CrashReportEcho.h"
+#include "apps/arena/ScreenTrace.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/AssetSceneSource.h"
 #include "engine/assets/AssetTypes.h"
@@ -24,6 +26,7 @@
 #include "packages/gamecamera/Runtime/Scripts/GameCameraTypes.h"
 
 #include <chrono>
+#include <optional>
 #include <ostream>
 #include <thread>
 
@@ -51,7 +54,28 @@ std::string DescribeContentError(const Engine::JsonException& error) {
     return where + message;
 }
 
+// Quit asked, or the --frames or --seconds limit reached (seconds of the runtime's clock since `start`).
+bool LimitReached(Engine::EngineRuntime& runtime, const ArenaOptions& options, int frame, double start) {
+    if (Engine::Application::quitRequested())
+        return true;
+    if (options.frames && frame >= *options.frames)
+        return true;
+    // The tolerance keeps 60 steps of 1/60 s from falling a hair short of one second.
+    return options.seconds && runtime.Clock().Now() - start + 1e-9 >= *options.seconds;
+}
+
+// Frames back to back on the manual clock, FastFrameSeconds each.
+void RunFastFrames(Engine::EngineRuntime& runtime, const ArenaOptions& options) {
+    const double start = runtime.Clock().Now();
+    for (int frame = 0; !LimitReached(runtime, options, frame, start); ++frame)
+        runtime.RunFrames(1, ArenaOptions::FastFrameSeconds);
+}
+
 void RunFrames(Engine::EngineRuntime& runtime, const ArenaOptions& options) {
+    if (options.fast) {
+        RunFastFrames(runtime, options);
+        return;
+    }
     using Clock = std::chrono::steady_clock;
     const auto frameTime =
         options.fps > 0
@@ -59,13 +83,7 @@ void RunFrames(Engine::EngineRuntime& runtime, const ArenaOptions& options) {
             : Clock::duration::zero();
     const double start = runtime.Clock().Now();
     auto nextFrame = Clock::now();
-    for (int frame = 0;; ++frame) {
-        if (Engine::Application::quitRequested())
-            return;
-        if (options.frames && frame >= *options.frames)
-            return;
-        if (options.seconds && runtime.Clock().Now() - start >= *options.seconds)
-            return;
+    for (int frame = 0; !LimitReached(runtime, options, frame, start); ++frame) {
         runtime.RunFrame();
         if (frameTime == Clock::duration::zero())
             continue;
@@ -87,7 +105,7 @@ public:
     }
 };
 
-int Boot(const ArenaOptions& options) {
+int Boot(const ArenaOptions& options, std::ostream& out) {
     Engine::RegisterAssetTypes();
     Kelmora::Common::CommonTypes::Register();
     Kelmora::GameCamera::GameCameraTypes::Register();
@@ -103,7 +121,8 @@ int Boot(const ArenaOptions& options) {
         script = Engine::ScriptedInputSource::LoadFile(*options.input);
 
     Engine::EngineOptions engineOptions;
-    engineOptions.clock = std::make_unique<Engine::RealClock>();
+    if (!options.fast)
+        engineOptions.clock = std::make_unique<Engine::RealClock>(); // none: the manual clock
     engineOptions.persistentDataPath = options.dataDir;
     engineOptions.facts = settings->Facts();
     Engine::EngineRuntime runtime(std::move(engineOptions));
@@ -118,6 +137,13 @@ int Boot(const ArenaOptions& options) {
     Engine::DI::Contexts::Attach();
     if (script)
         Engine::Input::SetSource(script);
+    // Declared after the runtime: both stop writing to `out` before the engine and its crash reporter end.
+    std::optional<CrashReportEcho> echo;
+    std::optional<ScreenTrace> trace;
+    if (!options.quiet) {
+        echo.emplace(out);
+        trace.emplace(out);
+    }
 
     if (!Engine::SceneManager::HasScene(settings->firstScene))
         throw Engine::JsonException(
@@ -147,7 +173,7 @@ int ArenaBoot::Run(const std::vector<std::string>& args, std::ostream& out, std:
         return 0;
     }
     try {
-        return Boot(options);
+        return Boot(options, out);
     } catch (const Engine::JsonException& error) {
         err << "arena: " << DescribeContentError(error) << "\n";
         return 2;

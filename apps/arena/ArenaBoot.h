@@ -6,8 +6,9 @@
 
 namespace Arena {
 
-// The arena executable's whole run: options, project settings, engine on the real clock, the first
-// scene, the frame loop. Returns the process exit code: 0 after a normal run or --help; 2 for bad
+// The arena executable's whole run: options, project settings, engine on the real clock (the manual one
+// with --fast), the first scene, the frame loop. Unless --quiet, `out` gets what crash reporting receives
+// and the screen trace. Returns the process exit code: 0 after a normal run or --help; 2 for bad
 // options (usage on `err`) or a missing or malformed asset (the file and JSON path on `err`); 1 for an
 // unexpected failure.
 class ArenaBoot {

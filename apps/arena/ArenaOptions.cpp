@@ -84,10 +84,13 @@ ArenaOptions ArenaOptions::Parse(const std::vector<std::string>& args, const Env
             options.input = value();
             if (options.input->empty())
                 throw Engine::ArgumentException("--input needs a file");
-        } else if (option == "--console") {
+        } else if (option == "--console" || option == "--fast" || option == "--quiet") {
             if (inlineValue)
-                throw Engine::ArgumentException("--console takes no value");
-            options.console = true;
+                throw Engine::ArgumentException(option + " takes no value");
+            bool& flag = option == "--console" ? options.console
+                         : option == "--fast"  ? options.fast
+                                               : options.quiet;
+            flag = true;
         } else if (option == "--fps") {
             options.fps = ParseCount(option, value(), 0);
         } else {
@@ -117,13 +120,16 @@ std::string ArenaOptions::Usage() {
            "  --data-dir DIR   the persistent data folder\n"
            "                   (default: $XDG_DATA_HOME/Kelmora/Arena or ~/.local/share/Kelmora/Arena)\n"
            "  --frames N       run N frames, then exit\n"
-           "  --seconds S      run S seconds of real time, then exit\n"
+           "  --seconds S      run S seconds of real time (of the manual clock with --fast), then exit\n"
            "                   (default for both: until the game quits)\n"
-           "  --fps N          at most N frames per second (default: 60; 0: no limit)\n"
+           "  --fps N          at most N frames per second (default: 60; 0: no limit; not with --fast)\n"
+           "  --fast           run the clock at 1/60 s a frame, frames back to back (no waiting on\n"
+           "                   wall time, not even for network replies: for the Offline backend)\n"
            "  --content-url U  where the remote content is served (default: the file:// URL of\n"
            "                   <assets>/Content/Remote)\n"
            "  --input FILE     play the input script FILE (an Engine.InputScript asset)\n"
            "  --console        load the debug console beside the first scene\n"
+           "  --quiet          print neither the crash-report lines nor the screen trace\n"
            "  --help           show this text\n";
 }
 

@@ -14,6 +14,8 @@ class ArenaOptions {
 public:
     using Environment = std::function<std::optional<std::string>(const std::string& name)>;
 
+    static constexpr double FastFrameSeconds = 1.0 / 60.0;
+
     std::filesystem::path assets = "assets";
     // $XDG_DATA_HOME/Kelmora/Arena, or ~/.local/share/Kelmora/Arena, unless --data-dir is given.
     std::filesystem::path dataDir;
@@ -28,6 +30,11 @@ public:
     std::optional<std::filesystem::path> input;
     // Loads the debug console scene beside the first scene.
     bool console = false;
+    // The manual clock at FastFrameSeconds a frame, frames back to back, in place of the real clock;
+    // --seconds then counts seconds of that clock.
+    bool fast = false;
+    // No echo of what crash reporting receives and no screen trace on the standard output.
+    bool quiet = false;
     bool help = false;
 
     // Throws Engine::ArgumentException with a line for the user. `environment` reads variables

@@ -38,7 +38,22 @@ FakeBackend::FakeBackend() {
     AddRoute("POST", RegistrationPath, [this](const RecordedRequest& request) { return Register(request); });
     AddRoute("POST", AuthorizationPath, [this](const RecordedRequest& request) { return Authorize(request); });
     AddRoute("POST", RefreshPath, [this](const RecordedRequest& request) { return Refresh(request); });
+    AddRoute("GET", StatusPath, [this](const RecordedRequest&) { return Json("{}", statusCode); });
+    const std::string anyProfile = std::string(ProfilePath) + "/*";
+    const Route profile = [this](const RecordedRequest& request) { return ReceiveProfile(request); };
+    AddResource("POST", anyProfile, profile);
+    AddResource("PUT", anyProfile, profile);
+    AddResource("POST", EventsPath,
+                [this](const RecordedRequest& request) { return ReceiveEvents(request); });
     server.Respond([this](const RecordedRequest& request) { return Answer(request); });
+}
+
+FakeBackend::~FakeBackend() {
+    {
+        std::lock_guard<std::mutex> lock(holdMutex);
+        closing = true;
+    }
+    holdReleased.notify_all();
 }
 
 void FakeBackend::AddRoute(std::string method, std::string path, Route route) {
@@ -89,6 +104,37 @@ void FakeBackend::RevokeAccessTokens() {
     accessExpiry.clear();
 }
 
+void FakeBackend::SetStatus(int code) {
+    std::lock_guard<std::recursive_mutex> lock(mutex);
+    statusCode = code;
+}
+
+void FakeBackend::Hold(const std::string& path) {
+    std::lock_guard<std::mutex> lock(holdMutex);
+    heldPaths.insert(path);
+}
+
+void FakeBackend::Release(const std::string& path, std::optional<ScriptedReply> reply) {
+    {
+        std::lock_guard<std::mutex> lock(holdMutex);
+        heldPaths.erase(path);
+        if (auto found = waiting.find(path); found != waiting.end()) {
+            for (const std::shared_ptr<HeldRequest>& request : found->second) {
+                request->released = true;
+                request->reply = reply;
+            }
+            waiting.erase(found);
+        }
+    }
+    holdReleased.notify_all();
+}
+
+int FakeBackend::HeldCount(const std::string& path) const {
+    std::lock_guard<std::mutex> lock(holdMutex);
+    const auto found = waiting.find(path);
+    return found == waiting.end() ? 0 : static_cast<int>(found->second.size());
+}
+
 std::vector<RecordedRequest> FakeBackend::RequestsTo(const std::string& path) const {
     std::vector<RecordedRequest> found;
     for (RecordedRequest& request : server.Requests())
@@ -100,6 +146,23 @@ std::vector<RecordedRequest> FakeBackend::RequestsTo(const std::string& path) co
 std::string FakeBackend::LastAccessToken() const {
     std::lock_guard<std::recursive_mutex> lock(mutex);
     return lastAccessToken;
+}
+
+std::vector<FakeBackend::ProfileRequest> FakeBackend::Profiles() const {
+    std::lock_guard<std::recursive_mutex> lock(mutex);
+    return profiles;
+}
+
+std::vector<nlohmann::json> FakeBackend::Events() const {
+    std::lock_guard<std::recursive_mutex> lock(mutex);
+    return events;
+}
+
+std::vector<std::string> FakeBackend::EventNames() const {
+    std::vector<std::string> names;
+    for (const nlohmann::json& envelope : Events())
+        names.push_back(TextOf(envelope, "event_name"));
+    return names;
 }
 
 ScriptedReply FakeBackend::Json(std::string body, int status) {
@@ -117,6 +180,22 @@ std::string FakeBackend::MakeToken(const std::string& issuer, const std::string&
 }
 
 std::optional<ScriptedReply> FakeBackend::Answer(const RecordedRequest& request) {
+    if (std::optional<ScriptedReply> given = WaitWhileHeld(request.path))
+        return given;
+    return Dispatch(request);
+}
+
+std::optional<ScriptedReply> FakeBackend::WaitWhileHeld(const std::string& path) {
+    std::unique_lock<std::mutex> lock(holdMutex);
+    if (closing || heldPaths.count(path) == 0)
+        return std::nullopt;
+    auto request = std::make_shared<HeldRequest>();
+    waiting[path].push_back(request);
+    holdReleased.wait(lock, [&] { return request->released || closing; });
+    return request->reply;
+}
+
+std::optional<ScriptedReply> FakeBackend::Dispatch(const RecordedRequest& request) {
     std::lock_guard<std::recursive_mutex> lock(mutex);
     if (auto queued = scripted.find(request.path); queued != scripted.end() && !queued->second.empty()) {
         ScriptedReply reply = queued->second.front();
@@ -124,9 +203,30 @@ std::optional<ScriptedReply> FakeBackend::Answer(const RecordedRequest& request)
         return reply;
     }
     auto route = routes.find(Key(request.method, request.path));
+    const std::size_t slash = request.path.rfind('/');
+    if (route == routes.end() && slash != std::string::npos)
+        route = routes.find(Key(request.method, request.path.substr(0, slash) + "/*"));
     if (route == routes.end())
         return std::nullopt;
     return route->second(request);
+}
+
+ScriptedReply FakeBackend::ReceiveProfile(const RecordedRequest& request) {
+    nlohmann::json body = BodyOf(request);
+    if (!body.is_object())
+        return Json(R"({"error":"profile"})", 400);
+    const std::string userId = request.path.substr(request.path.rfind('/') + 1);
+    profiles.push_back(ProfileRequest{request.method, userId, std::move(body)});
+    return Json("{}");
+}
+
+ScriptedReply FakeBackend::ReceiveEvents(const RecordedRequest& request) {
+    const nlohmann::json body = BodyOf(request);
+    if (!body.is_array())
+        return Json(R"({"error":"events"})", 400);
+    for (const nlohmann::json& envelope : body)
+        events.push_back(envelope);
+    return Json("{}");
 }
 
 ScriptedReply FakeBackend::Register(const RecordedRequest& request) {
