@@ -79,6 +79,11 @@ void FakeBackend::FailNext(const std::string& path, int status, int count) {
     ScriptNext(path, Json(R"({"error":"scripted"})", status), count);
 }
 
+void FakeBackend::ClearScript(const std::string& path) {
+    std::lock_guard<std::recursive_mutex> lock(mutex);
+    scripted.erase(path);
+}
+
 void FakeBackend::SetServerTime(std::int64_t unixSeconds) {
     std::lock_guard<std::recursive_mutex> lock(mutex);
     serverTime = unixSeconds;

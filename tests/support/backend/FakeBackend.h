@@ -83,6 +83,8 @@ public:
     // The next `count` requests to `path` get `reply` in place of their route.
     void ScriptNext(const std::string& path, ScriptedReply reply, int count = 1);
     void FailNext(const std::string& path, int status, int count = 1);
+    // Drops the scripted replies still waiting for `path`: the route answers again.
+    void ClearScript(const std::string& path);
 
     void SetServerTime(std::int64_t unixSeconds);
     std::int64_t ServerTime() const;
