@@ -209,6 +209,7 @@ TEST_P(StartupBackendDown, OneErrorWindowAfterTheScreenAndAReloadThatReachesTheM
     Click("ReloadButton");
     ASSERT_TRUE(ReachMainMenu(1200)) << RunRecord();
     EXPECT_NE(FirstSceneContext(), before);
+    EXPECT_EQ(FirstSceneLoads(), 2) << "the second click changed nothing";
     EXPECT_FLOAT_EQ(Engine::Time::timeScale(), 1.0f);
 }
 

@@ -13,6 +13,7 @@
 #include "engine/assets/AssetTypes.h"
 #include "engine/assets/ProjectSettings.h"
 #include "engine/core/EngineRuntime.h"
+#include "engine/core/EventSubscription.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math/LayerMask.h"
 #include "engine/core/SceneManager.h"
@@ -128,6 +129,8 @@ protected:
     bool SceneLoaded(const std::string& name) const { return Engine::SceneManager::GetSceneByName(name).isLoaded(); }
     int ExceptionsLogged() const { return log->Count(Engine::LogType::Exception); }
     const std::filesystem::path& DataFolder() const { return data.Path(); }
+    // Loads of the first scene in this runtime: the first load and one per application reload.
+    int FirstSceneLoads() const { return firstSceneLoads; }
 
     std::shared_ptr<LogCapture> log;
     std::shared_ptr<Engine::AssetDatabase> database;
@@ -152,8 +155,13 @@ private:
         Engine::DI::Contexts::Attach();
         script = std::make_shared<Engine::ScriptedInputSource>();
         Engine::Input::SetSource(script);
+        firstSceneLoads = 0;
+        loads = Engine::SceneManager::sceneLoaded().Subscribe([this](Engine::Scene scene, Engine::LoadSceneMode) {
+            firstSceneLoads += scene.name() == firstScene ? 1 : 0;
+        });
     }
     void StopRuntime() {
+        loads = {};
         runtime.reset();
         log->Uninstall();
         Engine::AssetDatabase::SetMain(nullptr);
@@ -162,6 +170,8 @@ private:
     }
 
     TempFolder data;
+    Engine::EventSubscription loads;
+    int firstSceneLoads = 0;
 };
 
 } // namespace TestSupport
