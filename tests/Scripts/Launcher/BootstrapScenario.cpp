@@ -30,13 +30,18 @@ void BootstrapScenario::TearDown() {
     SceneLoaderScenario::TearDown();
 }
 
-std::shared_ptr<Game::Launcher::Bootstrap> BootstrapScenario::Make() {
+std::shared_ptr<Game::Launcher::Bootstrap> BootstrapScenario::Make(std::shared_ptr<Kelmora::PingService::IErrorHandler> handler,
+                                                                   std::shared_ptr<Kelmora::Ads::IAdsService> adsService) {
     auto versions = std::make_shared<JournalVersionController>(
         journal, std::make_shared<Kelmora::DataStorage::Versioning::DataVersionController>(dataStorage, versionSettings));
-    return std::make_shared<Game::Launcher::Bootstrap>(errorHandler, reloader, logger, locker, versions, dataStorage,
+    if (!handler)
+        handler = errorHandler;
+    if (!adsService)
+        adsService = ads;
+    return std::make_shared<Game::Launcher::Bootstrap>(handler, reloader, logger, locker, versions, dataStorage,
                                                        storageManager, ping, gameStorage, settingsService, windows,
-                                                       sessionApi, integrations, analytics, loading, ads, adsSettings,
-                                                       users, sceneLoader, session.Token());
+                                                       sessionApi, integrations, analytics, loading, adsService,
+                                                       adsSettings, users, sceneLoader, session.Token());
 }
 
 void BootstrapScenario::Start() {

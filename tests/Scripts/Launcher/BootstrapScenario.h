@@ -34,7 +34,9 @@ public:
     void SetUp() override;
     void TearDown() override;
 
-    std::shared_ptr<Game::Launcher::Bootstrap> Make();
+    // Over the journal's fakes, or over the handler and the ads service given.
+    std::shared_ptr<Game::Launcher::Bootstrap> Make(std::shared_ptr<Kelmora::PingService::IErrorHandler> handler = nullptr,
+                                                    std::shared_ptr<Kelmora::Ads::IAdsService> adsService = nullptr);
     // Makes the bootstrap and calls Initialize.
     void Start();
     // Runs frames of `delta` until `done` holds (or gives up).

@@ -4,9 +4,10 @@
 
 #include "engine/core/Exceptions.h"
 #include "engine/core/LogType.h"
+#include "engine/sdk/AdMediationSdk.h"
+#include "packages/ads/Runtime/Applovin/ApplovinAdsService.h"
 #include "packages/common/Runtime/Lockable/DoorKeeper.h"
 #include "packages/data-storage/Runtime/Versioning/DataVersionChunk.h"
-#include "packages/data-storage/Runtime/Versioning/DataVersionController.h"
 #include "packages/ping-service/ReloadingLocker.h"
 #include "packages/ui/Runtime/WindowsSystem/WindowType.h"
 
@@ -317,6 +318,30 @@ INSTANTIATE_TEST_SUITE_P(
         CancelCase{"FinalAnimation", &Accepted, "animate to 1", true}),
     [](const ::testing::TestParamInfo<CancelCase>& info) { return std::string(info.param.name); });
 
+// The real ads service reports a wait abandoned by the token as its own error: the run still ends quietly.
+TEST_F(BootstrapTest, TheAdsServicesAbandonedStartEndsTheRunQuietly) {
+    using namespace Kelmora::Ads::Applovin;
+    auto adsLog = std::make_shared<ConnectionTests::JournalLogger>(std::make_shared<Journal>());
+    auto service = std::make_shared<ApplovinAdsService>(
+        std::make_shared<Modules::InterstitialModule>(adsLog), std::make_shared<Modules::RewardModule>(adsLog),
+        std::make_shared<Modules::BannerModule>(), std::make_shared<Result::ApplovinParser>(), adsLog);
+    Engine::Sdk::AdMediationSdk::Current().ScriptNeverInitialize();
+    adsSettings->adEnabled = true;
+    gameStorage->accepted = true;
+    bootstrap = Make(nullptr, service);
+    bootstrap->Initialize();
+    runtime.RunFrames(3, Step);
+    ASSERT_TRUE(JournalEndsWith("analytics initialize")) << "the run waits for the ads service";
+
+    session.Cancel();
+    ASSERT_TRUE(RunUntil([&] { return Ended(); }));
+    runtime.RunFrames(3, Step);
+    EXPECT_EQ(Count("handler"), 0);
+    EXPECT_EQ(log->Count(Engine::LogType::Exception), 0);
+    EXPECT_TRUE(unobserved.empty());
+    service->Dispose();
+}
+
 // With the game's connection error handler behind the real reloading lock: the handler started by the
 // failed ping waits for the run to let go of the screen and the lock, then queues one window.
 TEST_F(BootstrapTest, WithTheGamesHandlerTheErrorWindowIsQueuedOnceAfterTheScreenIsGone) {
@@ -325,12 +350,7 @@ TEST_F(BootstrapTest, WithTheGamesHandlerTheErrorWindowIsQueuedOnceAfterTheScree
     locker = std::make_shared<Kelmora::PingService::ReloadingLocker>(
         std::make_shared<Kelmora::Common::Lockable::DoorKeeper>(), handler);
     ping->reachable = false;
-    bootstrap = std::make_shared<Game::Launcher::Bootstrap>(
-        handler, reloader, logger, locker,
-        std::make_shared<JournalVersionController>(
-            journal, std::make_shared<Kelmora::DataStorage::Versioning::DataVersionController>(dataStorage, versionSettings)),
-        dataStorage, storageManager, ping, gameStorage, settingsService, windows, sessionApi, integrations, analytics,
-        loading, ads, adsSettings, users, sceneLoader, session.Token());
+    bootstrap = Make(handler);
     bootstrap->Initialize();
 
     EXPECT_FALSE(controller->IsLoading());
