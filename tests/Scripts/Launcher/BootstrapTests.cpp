@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <ostream>
 #include <optional>
@@ -220,6 +221,9 @@ TEST_P(BootstrapFailureTest, EndsAsTheTableSays) {
     runtime.RunFrames(3, Step);
 
     EXPECT_EQ(From(GetParam().tail.front()), GetParam().tail);
+    const bool threw = std::any_of(GetParam().tail.begin(), GetParam().tail.end(),
+                                   [](const std::string& entry) { return entry.rfind("exception: ", 0) == 0; });
+    EXPECT_EQ(log->Count(Engine::LogType::Exception), threw ? 1 : 0) << "the engine's exception log";
     EXPECT_EQ(Count("handler"), 1);
     EXPECT_FALSE(controller->IsLoading());
     EXPECT_EQ(Location(), "<none>");
