@@ -23,7 +23,6 @@ using TestSupport::RecordedRequest;
 
 constexpr const char* StatusPath = TestSupport::FakeBackend::StatusPath;
 constexpr const char* ProfilePath = "/analytics/profile/u-1";
-constexpr const char* EventsPath = TestSupport::FakeBackend::EventsPath;
 
 std::string ReadFile(const std::filesystem::path& path) {
     std::ifstream in(path);
@@ -44,19 +43,6 @@ protected:
         for (const RecordedRequest& request : backend.Requests())
             calls.push_back(request.method + " " + request.path);
         return calls;
-    }
-    std::vector<Engine::Json> Events() const {
-        std::vector<Engine::Json> events;
-        for (const RecordedRequest& request : backend.RequestsTo(EventsPath))
-            for (const Engine::Json& envelope : Engine::Json::parse(request.body))
-                events.push_back(envelope);
-        return events;
-    }
-    std::vector<std::string> EventNames() const {
-        std::vector<std::string> names;
-        for (const Engine::Json& envelope : Events())
-            names.push_back(envelope.value("event_name", ""));
-        return names;
     }
     void FirstRunThroughTheTerms() {
         PointBackendAt(backend.BaseUrl());
@@ -113,15 +99,17 @@ TEST_F(StartupScenario, AFirstRunShowsTheTermsOverTheHeldScreenThenOpensTheSessi
     EXPECT_EQ(firstCalls, (std::vector<std::string>{"GET /status/status", "POST /auth/registration",
                                                     "POST /auth/authorization", "POST /analytics/profile/u-1"}));
     RunFor(1);
-    const std::vector<std::string> names = EventNames();
+    const std::vector<std::string> names = backend.EventNames();
     const std::vector<std::string> firstNames(names.begin(), names.begin() + std::min<std::size_t>(4, names.size()));
     EXPECT_EQ(firstNames, (std::vector<std::string>{"Game Open", "Playtime", "Start Privacy Close", "Game Settings"}));
-    for (const Engine::Json& envelope : Events()) {
-        if (envelope.value("event_name", "") == "Playtime")
+    for (const nlohmann::json& envelope : backend.Events()) {
+        const std::string name = envelope.value("event_name", "");
+        if (name == "Playtime") {
             EXPECT_EQ(envelope["value"].value("gametime_minute", -1), 0) << envelope.dump();
-        if (envelope.value("event_name", "") == "Game Settings")
+        } else if (name == "Game Settings") {
             for (const char* key : {"sound", "music", "vibration", "graphics"})
                 EXPECT_EQ(envelope["value"].value(key, ""), "On") << key;
+        }
     }
     EXPECT_EQ(CrashReports().UserId(), "u-1");
     EXPECT_EQ(CrashReports().CustomKeys().at("build_type"), "prod");
@@ -146,7 +134,7 @@ TEST_F(StartupScenario, TheAutomaticPingSendsAtOnceAndThenEveryTenSeconds) {
 TEST_F(StartupScenario, ASecondRunSkipsTheTermsAndUpdatesTheProfile) {
     FirstRunThroughTheTerms();
     Restart();
-    const std::size_t eventsBefore = Events().size();
+    const std::size_t eventsBefore = backend.Events().size();
     PointBackendAt(backend.BaseUrl());
     LoadFirstScene();
     bool termsShown = false;
@@ -156,7 +144,7 @@ TEST_F(StartupScenario, ASecondRunSkipsTheTermsAndUpdatesTheProfile) {
     }));
     RunFor(1);
     EXPECT_FALSE(termsShown);
-    std::vector<Engine::Json> events = Events();
+    const std::vector<nlohmann::json> events = backend.Events();
     for (std::size_t i = eventsBefore; i < events.size(); ++i) {
         EXPECT_NE(events[i].value("event_name", ""), "Start Privacy Close");
         EXPECT_NE(events[i].value("event_name", ""), "Game Settings");
