@@ -14,7 +14,8 @@
 //      large colliders are kept aside and tested against all others), pairs with at least one trigger,
 //      on layers that collide, are tested exactly, and the overlapping pairs are sorted by the creation
 //      ids of their colliders (lower id first). Colliders of one object and its descendants never pair.
-//      Pairs of two colliders unchanged since the last search carry over; only changed ones search.
+//      Pairs of two colliders unchanged since the last search carry over; only the pairs with a changed
+//      collider are searched, cell by cell, and put in order by a counting sort.
 //   3. Snapshot: against the previous step's pairs this gives Enter (new pairs), Stay (continuing pairs)
 //      and Exit (pairs of colliders that are both still in the world but no longer overlap). The events
 //      are listed before any callback runs: all Enters, then all Stays, then all Exits, each group in
@@ -225,9 +226,10 @@ private:
     PlayerLoopSystemHandle system_;
     std::array<std::uint32_t, 32> ignoredLayers_{};
 
-    // Grid: an open-addressed table of cells, each a run in cellSlots_. Runs are laid out in the order
-    // colliders first touch their cells, so neighbours in creation order scan nearby memory.
-    // A cell's run lists its triggers first, so a solid collider scans only those.
+    // Grid: a dense box of cells or an open-addressed table of them, each cell a run in cellSlots_.
+    // Runs are laid out in the order colliders first touch their cells, so neighbours in creation order
+    // sit in nearby memory. A cell's run lists its triggers first: the pair search pairs each trigger
+    // with the entries after it, so two solid colliders are never looked at together.
     struct Bucket {
         std::uint64_t key = ~std::uint64_t{0};
         std::uint32_t start = 0;
