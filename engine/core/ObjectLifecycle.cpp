@@ -33,6 +33,7 @@ constexpr std::size_t TidySlack = 256;
 struct LifecycleState {
     std::vector<Entry> behaviours; // creation order
     std::size_t liveAtTidy = 0;
+    bool walkingBehaviours = false;
     // Per step hook (see StepHooks), the behaviours that may have it, in creation order: a behaviour
     // leaves a hook's list once it was learnt to leave that hook empty (its empty hook ran once), and
     // dead ones leave at the next pass, so each pass walks only the scripts it may call.
@@ -71,7 +72,8 @@ void AwakeningScope::Release() {
 void ObjectLifecycle::RegisterBehaviour(MonoBehaviour* behaviour) {
     auto& state = State();
     const Entry entry{behaviour, static_cast<Object*>(behaviour)->Handle()};
-    if (state.behaviours.size() >= 2 * state.liveAtTidy + TidySlack) {
+    // Not while a pass walks the list by index: it compacts the list itself when it ends.
+    if (!state.walkingBehaviours && state.behaviours.size() >= 2 * state.liveAtTidy + TidySlack) {
         std::erase_if(state.behaviours, [](const Entry& e) { return e.Get() == nullptr; });
         state.liveAtTidy = state.behaviours.size();
     }
@@ -159,6 +161,12 @@ void ObjectLifecycle::ForEachBehaviour(F&& visit) {
     // at the end of the pass.
     const std::size_t count = behaviours.size();
     bool sawDead = false;
+    struct Walking {
+        bool& flag;
+        bool was;
+        explicit Walking(bool& f) : flag(f), was(f) { flag = true; }
+        ~Walking() { flag = was; }
+    } walking(State().walkingBehaviours);
     for (std::size_t i = 0; i < count; ++i) {
         MonoBehaviour* behaviour = behaviours[i].Get();
         if (behaviour == nullptr) {
@@ -167,7 +175,8 @@ void ObjectLifecycle::ForEachBehaviour(F&& visit) {
         }
         visit(behaviour);
     }
-    if (sawDead) {
+    // A pass nested in another (a broadcast from a broadcast's hook) leaves the tidying to the outer one.
+    if (sawDead && !walking.was) {
         std::erase_if(behaviours, [](const Entry& entry) { return entry.Get() == nullptr; });
         State().liveAtTidy = behaviours.size();
     }
