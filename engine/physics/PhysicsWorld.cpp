@@ -177,7 +177,6 @@ void PhysicsWorld::ResetForShutdown() {
     events_ = {};
     stays_ = {};
     exits_ = {};
-    receivers_ = {};
     hits_ = {};
 }
 
@@ -776,15 +775,18 @@ int PhysicsWorld::DeliverSide(const Event& event, bool firstSide, bool verify) {
     if (verify && !unchanged() &&
         (!StillInWorld(pair.a, pair.idA, pair.presenceA) || !StillInWorld(pair.b, pair.idB, pair.presenceB)))
         return -1;
-    Proxy& selfProxy = proxies_[firstSide ? pair.a : pair.b];
+    const std::uint32_t self = firstSide ? pair.a : pair.b;
     const Proxy& otherProxy = proxies_[firstSide ? pair.b : pair.a];
     Collider* other = otherProxy.collider;
     const ObjectHandle otherHandle = otherProxy.handle;
-    RefreshReceivers(selfProxy);
-    // Copied: scripts may add colliders, which can move the proxy table.
-    receivers_.assign(selfProxy.receivers.begin(), selfProxy.receivers.end());
+    if (proxies_[self].receiversEpoch != PresenceEpoch::ComponentsCurrent() ||
+        proxies_[self].receivers.empty())
+        RefreshReceivers(proxies_[self]);
     int called = 0;
-    for (const Receiver& receiver : receivers_) {
+    // Read through the table at each turn: scripts may add colliders, which can move the table. The list
+    // itself is only ever rebuilt by RefreshReceivers above, never during the callbacks.
+    for (std::size_t k = 0; k < proxies_[self].receivers.size(); ++k) {
+        const Receiver receiver = proxies_[self].receivers[k];
         MonoBehaviour* behaviour = receiver.behaviour;
         if (behaviour == nullptr || ObjectRegistry::Resolve(receiver.handle) != behaviour ||
             !behaviour->awakeCalled())

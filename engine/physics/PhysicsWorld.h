@@ -276,7 +276,6 @@ private:
     std::vector<Event> events_;
     std::vector<Event> stays_;
     std::vector<Event> exits_;
-    std::vector<Receiver> receivers_;
     std::vector<std::uint32_t> hits_;
 };
 
