@@ -12,11 +12,11 @@
 // stand parked round the crowd, still in the physics world. Time per frame should grow about linearly
 // with the unit count: "per_unit" stays roughly constant and the fitted complexity is O(N).
 //
-// BM_WholeRound/<extra>: the game's round scene (assets/Content/Scenes/Gameplay.scene.json, from its content bundle) played from load to
-// the end of the round on the manual clock at 60 frames per simulated second, the player steered by a
-// scripted joystick (squares through the middle, then let go). "sim_s_per_wall_s" is simulated seconds
-// per wall-clock second. With an argument above 0 that many extra unit spawners stand on a grid over the
-// arena, each keeping one free unit, so the round starts with about that many units.
+// BM_WholeRound/<extra>: the game's round scene (assets/Content/Scenes/Gameplay.scene.json, from its content
+// bundle) played from load to the end of the round on the manual clock at 60 frames per simulated second, the
+// player steered by a scripted joystick (squares through the middle, then let go). "sim_s_per_wall_s" is
+// simulated seconds per wall-clock second. With an argument above 0 that many extra unit spawners stand on a
+// grid over the arena, each keeping one free unit, so the round starts with about that many units.
 //
 //   build/release/bench/RoundBench [--benchmark_filter=RoundFrame|WholeRound]
 
@@ -33,6 +33,8 @@
 
 #include "packages/common/Runtime/CancellationTokenIds.h"
 #include "packages/common/Runtime/CommonTypes.h"
+#include "packages/obek/Runtime/AudioModuleInstaller.h"
+#include "packages/obek/Runtime/Settings/IAudioSettings.h"
 #include "packages/ui/Runtime/WindowsSystem/WindowManager.h"
 
 #include "engine/assets/AssetDatabase.h"
@@ -89,8 +91,8 @@ public:
         database = std::make_shared<AssetDatabase>(std::string(KELMORA_SOURCE_DIR) + "/assets");
         AssetDatabase::SetMain(database);
         SceneManager::AddSceneSource(std::make_shared<AssetSceneSource>(database));
-        auto settings =
-            database->Load<Game::Gameplay::GameplaySettings>("Resources/Gameplay/GameplaySettings.asset.json");
+        auto settings = database->Load<Game::Gameplay::GameplaySettings>(
+            "Resources/Gameplay/GameplaySettings.asset.json");
         InstallServices(settings);
         // The game's scenes come through the content stand-in; the test scenes are plain scene files.
         if (SceneManager::HasScene(scene))
@@ -99,6 +101,9 @@ public:
             GameplayTests::RequestContentScene(*EngineRuntime::Current(), scene);
         EngineRuntime::Current()->RunFrames(1, 0.02);
         container = DI::SceneContext::ForScene(SceneManager::GetSceneByName(scene))->ContainerPointer();
+        container->Resolve<std::shared_ptr<Kelmora::AudioModule::Settings::IAudioSettings>>()
+            ->Initialize(session.Token())
+            .Forget();
         units = container->Resolve<std::shared_ptr<CrowdUnit::Factory>>();
     }
     ~RoundSetup() {
@@ -141,12 +146,24 @@ private:
             project.Bind<Game::Gameplay::PlayerSkinSelection>().AsSingle();
             project.Bind<Game::Haptics::HapticController>().FromInstance(haptics).AsSingle();
             project.Bind<Game::Analytics::IMainAnalyticEventsSender>().FromInstance(sender).AsSingle();
-            project.Bind<Kelmora::UI::WindowsSystem::WindowManager>().FromNewComponentOnNewGameObject().AsSingle();
-            project.Bind<Kelmora::GameCamera::ICameraUtility>().To<GameplayTests::FlatCameraUtility>().AsSingle();
+            project.Bind<Kelmora::UI::WindowsSystem::WindowManager>()
+                .FromNewComponentOnNewGameObject()
+                .AsSingle();
+            project.Bind<Kelmora::GameCamera::ICameraUtility>()
+                .To<GameplayTests::FlatCameraUtility>()
+                .AsSingle();
             project.Bind<CancellationToken>()
                 .WithId(Kelmora::Common::CancellationTokenIds::Session)
                 .FromInstance(token)
                 .AsSingle();
+            // The audio module, as the first scene's installer component installs it (the round's
+            // music zone needs its player).
+            GameObject* audio = GameObject::Create("AudioModule");
+            GameObject::DontDestroyOnLoad(audio);
+            auto* installer = audio->AddComponent<Kelmora::AudioModule::AudioModuleInstaller>();
+            installer->SetSettings(AssetDatabase::Main()->Load<Kelmora::AudioModule::AudioModuleSettings>(
+                "Audio/AudioModuleSettings.asset.json"));
+            project.Install(*installer);
         });
     }
 
@@ -218,7 +235,8 @@ void BM_RoundFrame(benchmark::State& state) {
                 Transform& leader = crowd.leader->transform();
                 leader.SetPosition(crowd.centre + Vector3(CircleRadius * std::cos(angle), 0.0f,
                                                           CircleRadius * std::sin(angle)));
-                leader.SetRotation(Quaternion::LookRotation(Vector3(-std::sin(angle), 0.0f, std::cos(angle))));
+                leader.SetRotation(
+                    Quaternion::LookRotation(Vector3(-std::sin(angle), 0.0f, std::cos(angle))));
             }
         };
         // Start calls, the switch to rings and the first contacts happen here, outside the timing.

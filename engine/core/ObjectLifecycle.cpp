@@ -6,6 +6,7 @@
 #include "engine/core/Time.h"
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 namespace Engine {
@@ -16,16 +17,27 @@ namespace {
 struct Entry {
     MonoBehaviour* behaviour = nullptr;
     ObjectHandle handle;
-    // Hooks the behaviour's class leaves empty, copied here so that their passes skip it unread.
-    std::uint8_t absent = 0;
 
     MonoBehaviour* Get() const {
         return ObjectRegistry::Resolve(handle) == static_cast<Object*>(behaviour) ? behaviour : nullptr;
     }
 };
 
+// The step hooks, in the order of their lists in LifecycleState::hooked.
+constexpr std::uint8_t StepHooks[] = {MonoBehaviour::FixedUpdateHook, MonoBehaviour::UpdateHook,
+                                      MonoBehaviour::LateUpdateHook};
+// The list of every behaviour is tidied of dead entries once it holds this many more than were alive at
+// the last tidy (and twice as many), so it stays in proportion to the live behaviours.
+constexpr std::size_t TidySlack = 256;
+
 struct LifecycleState {
     std::vector<Entry> behaviours; // creation order
+    std::size_t liveAtTidy = 0;
+    bool walkingBehaviours = false;
+    // Per step hook (see StepHooks), the behaviours that may have it, in creation order: a behaviour
+    // leaves a hook's list once it was learnt to leave that hook empty (its empty hook ran once), and
+    // dead ones leave at the next pass, so each pass walks only the scripts it may call.
+    std::vector<Entry> hooked[std::size(StepHooks)];
     // Registered behaviours whose Start has not run yet, in creation order: the pending-starts pass
     // walks only these.
     std::vector<Entry> unstarted;
@@ -58,9 +70,17 @@ void AwakeningScope::Release() {
 }
 
 void ObjectLifecycle::RegisterBehaviour(MonoBehaviour* behaviour) {
+    auto& state = State();
     const Entry entry{behaviour, static_cast<Object*>(behaviour)->Handle()};
-    State().behaviours.push_back(entry);
-    State().unstarted.push_back(entry);
+    // Not while a pass walks the list by index: it compacts the list itself when it ends.
+    if (!state.walkingBehaviours && state.behaviours.size() >= 2 * state.liveAtTidy + TidySlack) {
+        std::erase_if(state.behaviours, [](const Entry& e) { return e.Get() == nullptr; });
+        state.liveAtTidy = state.behaviours.size();
+    }
+    state.behaviours.push_back(entry);
+    for (auto& list : state.hooked)
+        list.push_back(entry);
+    state.unstarted.push_back(entry);
 }
 
 bool ObjectLifecycle::IsBatching() {
@@ -135,28 +155,31 @@ bool ObjectLifecycle::Runnable(const MonoBehaviour* behaviour) {
 }
 
 template <class F>
-void ObjectLifecycle::ForEachBehaviour(F&& visit, std::uint8_t hook) {
+void ObjectLifecycle::ForEachBehaviour(F&& visit) {
     auto& behaviours = State().behaviours;
     // Behaviours added during the pass are not visited (they start next time); dead ones are compacted
-    // at the end of the pass. For a step hook, a behaviour whose class leaves it empty is passed over
-    // once that was learnt (its empty hook ran once): calling it again would do nothing.
+    // at the end of the pass.
     const std::size_t count = behaviours.size();
     bool sawDead = false;
+    struct Walking {
+        bool& flag;
+        bool was;
+        explicit Walking(bool& f) : flag(f), was(f) { flag = true; }
+        ~Walking() { flag = was; }
+    } walking(State().walkingBehaviours);
     for (std::size_t i = 0; i < count; ++i) {
         MonoBehaviour* behaviour = behaviours[i].Get();
         if (behaviour == nullptr) {
             sawDead = true;
             continue;
         }
-        if ((behaviours[i].absent & hook) != 0)
-            continue;
         visit(behaviour);
-        behaviours[i].absent |= behaviour->absentHooks() & hook;
     }
-    if (sawDead)
-        behaviours.erase(std::remove_if(behaviours.begin(), behaviours.end(),
-                                        [](const Entry& entry) { return entry.Get() == nullptr; }),
-                         behaviours.end());
+    // A pass nested in another (a broadcast from a broadcast's hook) leaves the tidying to the outer one.
+    if (sawDead && !walking.was) {
+        std::erase_if(behaviours, [](const Entry& entry) { return entry.Get() == nullptr; });
+        State().liveAtTidy = behaviours.size();
+    }
 }
 
 void ObjectLifecycle::RunPendingStarts() {
@@ -182,25 +205,37 @@ void ObjectLifecycle::RunPendingStarts() {
 }
 
 template <class F>
-void ObjectLifecycle::RunHook(std::uint8_t hook, F&& call) {
-    ForEachBehaviour(
-        [&call](MonoBehaviour* b) {
-            if (b->startCalled() && Runnable(b))
-                Guarded([&] { call(b); }, b);
-        },
-        hook);
+void ObjectLifecycle::RunHook(std::size_t hook, F&& call) {
+    auto& list = State().hooked[hook];
+    const std::uint8_t bit = StepHooks[hook];
+    // Behaviours added during the pass are not visited (they start next time). Dead ones, and those
+    // whose class leaves this hook empty (learnt when the empty hook ran), leave the list.
+    const std::size_t count = list.size();
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        const Entry entry = list[i];
+        MonoBehaviour* b = entry.Get();
+        if (b == nullptr)
+            continue;
+        if (b->startCalled() && Runnable(b))
+            Guarded([&] { call(b); }, b);
+        if ((b->absentHooks() & bit) == 0)
+            list[kept++] = entry;
+    }
+    list.erase(list.begin() + static_cast<std::ptrdiff_t>(kept),
+               list.begin() + static_cast<std::ptrdiff_t>(count));
 }
 
 void ObjectLifecycle::RunFixedUpdate() {
-    RunHook(MonoBehaviour::FixedUpdateHook, [](MonoBehaviour* b) { b->FixedUpdate(); });
+    RunHook(0, [](MonoBehaviour* b) { b->FixedUpdate(); });
 }
 
 void ObjectLifecycle::RunUpdate() {
-    RunHook(MonoBehaviour::UpdateHook, [](MonoBehaviour* b) { b->Update(); });
+    RunHook(1, [](MonoBehaviour* b) { b->Update(); });
 }
 
 void ObjectLifecycle::RunLateUpdate() {
-    RunHook(MonoBehaviour::LateUpdateHook, [](MonoBehaviour* b) { b->LateUpdate(); });
+    RunHook(2, [](MonoBehaviour* b) { b->LateUpdate(); });
 }
 
 void ObjectLifecycle::BroadcastApplicationPause(bool paused) {
@@ -220,6 +255,9 @@ void ObjectLifecycle::BroadcastApplicationFocus(bool focused) {
 void ObjectLifecycle::Reset() {
     auto& state = State();
     state.behaviours.clear();
+    state.liveAtTidy = 0;
+    for (auto& list : state.hooked)
+        list.clear();
     state.unstarted.clear();
     state.batchDepth = 0;
     state.pendingActivation.clear();

@@ -46,9 +46,10 @@ public:
 private:
     static bool Runnable(const MonoBehaviour* behaviour);
     template <class F>
-    static void ForEachBehaviour(F&& visit, std::uint8_t hook = 0);
+    static void ForEachBehaviour(F&& visit);
+    // hook: 0 FixedUpdate, 1 Update, 2 LateUpdate.
     template <class F>
-    static void RunHook(std::uint8_t hook, F&& call);
+    static void RunHook(std::size_t hook, F&& call);
 };
 
 } // namespace Engine

@@ -5,13 +5,14 @@
 namespace Engine {
 
 std::vector<ObjectRegistry::Slot>& ObjectRegistry::Slots() {
-    static std::vector<Slot> slots;
-    return slots;
+    // Never destroyed: objects may be freed during static destruction, and Resolve reads it directly.
+    static auto* slots = new std::vector<Slot>();
+    return *slots;
 }
 
 std::vector<std::uint32_t>& ObjectRegistry::FreeSlots() {
-    static std::vector<std::uint32_t> free;
-    return free;
+    static auto* free = new std::vector<std::uint32_t>();
+    return *free;
 }
 
 ObjectHandle ObjectRegistry::Register(Object* object) {
@@ -21,6 +22,8 @@ ObjectHandle ObjectRegistry::Register(Object* object) {
     if (free.empty()) {
         index = static_cast<std::uint32_t>(slots.size());
         slots.push_back({});
+        slotTable_ = slots.data();
+        slotCount_ = slots.size();
     } else {
         index = free.back();
         free.pop_back();
@@ -40,14 +43,6 @@ void ObjectRegistry::Unregister(ObjectHandle handle) {
     if (slot.generation == 0)
         slot.generation = 1; // generation 0 is reserved for the null handle
     FreeSlots().push_back(handle.index);
-}
-
-Object* ObjectRegistry::Resolve(ObjectHandle handle) {
-    auto& slots = Slots();
-    if (handle.IsNull() || handle.index >= slots.size())
-        return nullptr;
-    const Slot& slot = slots[handle.index];
-    return slot.generation == handle.generation ? slot.object : nullptr;
 }
 
 std::size_t ObjectRegistry::LiveCount() {

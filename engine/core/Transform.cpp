@@ -145,9 +145,30 @@ Vector3 Transform::position() const {
     return parent_ != nullptr ? parent_->TransformPoint(localPosition_) : localPosition_;
 }
 
+void Transform::Translated() {
+    if (worldStale_ || parent_ != nullptr) {
+        Invalidate();
+        return;
+    }
+    // A root's world matrix is its TRS, whose translation column is its position as it is: the fresh
+    // matrix stays fresh with the new column, the values a recomputation would give. Units moving
+    // every frame so read their matrix once a frame, not once per move.
+    world_.values[12] = localPosition_.x;
+    world_.values[13] = localPosition_.y;
+    world_.values[14] = localPosition_.z;
+    ++worldChanges_;
+    for (Transform* child : children_)
+        child->Invalidate();
+}
+
 void Transform::SetPosition(const Vector3& value) {
-    localPosition_ = parent_ != nullptr ? parent_->InverseTransformPoint(value) : value;
-    Invalidate();
+    if (parent_ != nullptr) {
+        localPosition_ = parent_->InverseTransformPoint(value);
+        Invalidate();
+        return;
+    }
+    localPosition_ = value;
+    Translated();
 }
 
 Quaternion Transform::rotation() const {

@@ -36,7 +36,7 @@ public:
     Vector3 localPosition() const { return localPosition_; }
     void SetLocalPosition(const Vector3& value) {
         localPosition_ = value;
-        Invalidate();
+        Translated();
     }
     Quaternion localRotation() const { return localRotation_; }
     void SetLocalRotation(const Quaternion& value) {
@@ -89,6 +89,8 @@ private:
     Transform() = default;
     // Marks this transform's world matrix, and those of its descendants, stale.
     void Invalidate();
+    // After localPosition_ changed: as Invalidate, but a root's fresh matrix takes the new translation.
+    void Translated();
 
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
@@ -97,8 +99,9 @@ private:
     Vector3 localScale_ = Vector3::One();
     mutable Matrix4x4 world_;
     mutable bool worldStale_ = true;
-    // Bumped whenever the world matrix turns stale: a fresh matrix turns stale on any change, and
-    // reading it makes it fresh, so no change goes uncounted after a read.
+    // Bumped whenever the world matrix turns stale, or a root's fresh matrix is moved (Translated): a
+    // fresh matrix changes on any change, and reading it makes it fresh, so no change goes uncounted
+    // after a read.
     std::uint32_t worldChanges_ = 0;
 };
 

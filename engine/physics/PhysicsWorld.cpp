@@ -149,10 +149,11 @@ void PhysicsWorld::ResetForShutdown() {
     syncedLayers_ = ~std::uint64_t{0};
     layerMatrixChanged_ = false;
     gridBuilt_ = false;
+    gridRebuilt_ = false;
     changed_ = {};
-    freshPairs_ = {};
-    reversedPairs_ = {};
-    mergedPairs_ = {};
+    foundPairs_ = {};
+    sortedPairs_ = {};
+    firstCounts_ = {};
     attached_ = false;
     inCallbacks_ = false;
     system_.Dispose();
@@ -165,20 +166,17 @@ void PhysicsWorld::ResetForShutdown() {
     buckets_ = {};
     touched_ = {};
     proxyBuckets_ = {};
-    proxyRuns_ = {};
     cellSlots_ = {};
     cellMask_ = 0;
     dense_ = false;
     largeSlots_ = {};
-    solidSlots_ = {};
+    solids_ = {};
     unbinned_ = {};
     pairs_ = {};
     newPairs_ = {};
-    partners_ = {};
     events_ = {};
     stays_ = {};
     exits_ = {};
-    receivers_ = {};
     hits_ = {};
 }
 
@@ -292,10 +290,10 @@ bool PhysicsWorld::SyncProxy(std::uint32_t slot, bool presenceKnown) {
     proxy.poseChanges = transform.worldChanges();
     proxy.shapeCurrent = true;
     proxy.shape = collider.ComputeWorldShape(localToWorld);
-    // A NaN or infinite pose (from a broken transform or file) keeps the collider out of the world.
-    const bool present = proxy.shape.IsFinite();
     proxy.lo = proxy.shape.aabb.Min();
     proxy.hi = proxy.shape.aabb.Max();
+    // A NaN or infinite pose (from a broken transform or file) keeps the collider out of the world.
+    const bool present = Finite(proxy.lo) && Finite(proxy.hi);
     proxy.transform = &transform;
     const Transform* top = proxy.transform;
     while (top->parent() != nullptr)
@@ -342,8 +340,10 @@ void PhysicsWorld::SyncAll() {
         releasedSlots_.clear();
         removedSinceSync_ = 0;
     }
-    for (std::uint32_t slot : order_)
-        changed |= SyncProxy(slot, presenceKnown);
+    for (std::uint32_t rank = 0; rank < order_.size(); ++rank) {
+        proxies_[order_[rank]].rank = rank;
+        changed |= SyncProxy(order_[rank], presenceKnown);
+    }
     syncedEpoch_ = PresenceEpoch::Current();
     // An unchanged world keeps its grid.
     if (changed)
@@ -353,13 +353,17 @@ void PhysicsWorld::SyncAll() {
 }
 
 void PhysicsWorld::CellRange(const Bounds& box, int (&lo)[3], int (&hi)[3]) const {
+    CellRange(box.Min(), box.Max(), lo, hi);
+}
+
+void PhysicsWorld::CellRange(const Vector3& min, const Vector3& max, int (&lo)[3], int (&hi)[3]) const {
     // Any monotonic mapping keeps overlapping boxes in a shared cell, so one multiplication will do.
-    const Vector3 min = box.Min();
-    const Vector3 max = box.Max();
-    for (int i = 0; i < 3; ++i) {
-        lo[i] = CellOf(min[i] * inverseCellSize_);
-        hi[i] = CellOf(max[i] * inverseCellSize_);
-    }
+    lo[0] = CellOf(min.x * inverseCellSize_);
+    lo[1] = CellOf(min.y * inverseCellSize_);
+    lo[2] = CellOf(min.z * inverseCellSize_);
+    hi[0] = CellOf(max.x * inverseCellSize_);
+    hi[1] = CellOf(max.y * inverseCellSize_);
+    hi[2] = CellOf(max.z * inverseCellSize_);
 }
 
 std::int64_t PhysicsWorld::FindCell(int x, int y, int z) const {
@@ -382,6 +386,7 @@ std::int64_t PhysicsWorld::FindCell(int x, int y, int z) const {
 }
 
 void PhysicsWorld::BuildGrid() {
+    gridRebuilt_ = true;
     // Cells about the mean collider size keep most colliders in one to eight cells.
     double total = 0.0;
     std::size_t counted = 0;
@@ -400,7 +405,7 @@ void PhysicsWorld::BuildGrid() {
     inverseCellSize_ = 1.0f / cellSize_;
 
     largeSlots_.clear();
-    solidSlots_.clear();
+    solids_.clear();
     std::size_t entries = 0;
     int lo[3] = {CellLimit, CellLimit, CellLimit};
     int hi[3] = {-CellLimit, -CellLimit, -CellLimit};
@@ -411,8 +416,8 @@ void PhysicsWorld::BuildGrid() {
         if (!proxy.inWorld)
             continue;
         if (proxy.solid)
-            solidSlots_.push_back(slot);
-        CellRange(proxy.shape.aabb, proxy.cellMin, proxy.cellMax);
+            solids_.push_back({proxy.lo, proxy.hi, slot});
+        CellRange(proxy.lo, proxy.hi, proxy.cellMin, proxy.cellMax);
         const std::uint64_t cells = CellCount(proxy.cellMin, proxy.cellMax);
         if (cells > LargeColliderCells) {
             proxy.large = true;
@@ -450,38 +455,15 @@ void PhysicsWorld::BuildGrid() {
         buckets_.assign(dense_ ? grown : capacity, Bucket{});
     }
     cellMask_ = capacity - 1;
-    touched_.clear();
-    proxyBuckets_.clear();
-
-    for (std::uint32_t slot : order_) {
-        Proxy& proxy = proxies_[slot];
-        if (!proxy.binned)
-            continue;
-        proxy.bucketOffset = static_cast<std::uint32_t>(proxyBuckets_.size());
-        for (int x = proxy.cellMin[0]; x <= proxy.cellMax[0]; ++x)
-            for (int y = proxy.cellMin[1]; y <= proxy.cellMax[1]; ++y)
-                for (int z = proxy.cellMin[2]; z <= proxy.cellMax[2]; ++z) {
-                    const std::uint64_t key = CellKey(x, y, z);
-                    std::uint64_t at = 0;
-                    if (dense_) {
-                        at = static_cast<std::uint64_t>(DenseCell(x, y, z));
-                    } else {
-                        at = Place(key) & cellMask_;
-                        while (buckets_[at].key != EmptyCell && buckets_[at].key != key)
-                            at = (at + 1) & cellMask_;
-                    }
-                    Bucket& bucket = buckets_[at];
-                    if (bucket.key == EmptyCell) {
-                        bucket.key = key;
-                        touched_.push_back(static_cast<std::uint32_t>(at));
-                    }
-                    ++bucket.count;
-                    if (proxy.trigger)
-                        ++bucket.triggers;
-                    proxyBuckets_.push_back(static_cast<std::uint32_t>(at));
-                }
-        proxy.bucketCount = static_cast<std::uint32_t>(proxyBuckets_.size()) - proxy.bucketOffset;
-    }
+    // Sized for the most they can hold, so that counting writes without growing.
+    touched_.resize(entries);
+    proxyBuckets_.resize(entries);
+    touchedCount_ = 0;
+    bucketsListed_ = 0;
+    for (std::uint32_t slot : order_)
+        if (proxies_[slot].binned)
+            CountCells(slot);
+    touched_.resize(touchedCount_);
     std::uint32_t running = 0;
     for (std::uint32_t at : touched_) {
         buckets_[at].start = running;
@@ -507,11 +489,40 @@ void PhysicsWorld::BuildGrid() {
                 cellSlots_[bucket.start + bucket.triggers + bucket.filledSolids++] = entry;
         }
     }
-    proxyRuns_.resize(proxyBuckets_.size());
-    for (std::size_t k = 0; k < proxyBuckets_.size(); ++k) {
-        const Bucket& bucket = buckets_[proxyBuckets_[k]];
-        proxyRuns_[k] = {bucket.start, bucket.count, bucket.triggers};
-    }
+}
+
+void PhysicsWorld::CountCells(std::uint32_t slot) {
+    Proxy& proxy = proxies_[slot];
+    const std::uint32_t trigger = proxy.trigger ? 1 : 0;
+    const std::uint32_t unchanged = changed_[slot] == 0 ? 1 : 0;
+    proxy.bucketOffset = bucketsListed_;
+    for (int x = proxy.cellMin[0]; x <= proxy.cellMax[0]; ++x)
+        for (int y = proxy.cellMin[1]; y <= proxy.cellMax[1]; ++y)
+            for (int z = proxy.cellMin[2]; z <= proxy.cellMax[2]; ++z) {
+                const std::uint32_t at =
+                    dense_ ? static_cast<std::uint32_t>(DenseCell(x, y, z)) : HashedCell(x, y, z);
+                Bucket& bucket = buckets_[at];
+                if (bucket.count == 0) {
+                    touched_[touchedCount_++] = at;
+                    bucket.cell[0] = x;
+                    bucket.cell[1] = y;
+                    bucket.cell[2] = z;
+                }
+                ++bucket.count;
+                bucket.triggers += trigger;
+                bucket.unchanged += unchanged;
+                proxyBuckets_[bucketsListed_++] = at;
+            }
+    proxy.bucketCount = bucketsListed_ - proxy.bucketOffset;
+}
+
+std::uint32_t PhysicsWorld::HashedCell(int x, int y, int z) {
+    const std::uint64_t key = CellKey(x, y, z);
+    std::uint64_t at = Place(key) & cellMask_;
+    while (buckets_[at].key != EmptyCell && buckets_[at].key != key)
+        at = (at + 1) & cellMask_;
+    buckets_[at].key = key;
+    return static_cast<std::uint32_t>(at);
 }
 
 template <class Visit>
@@ -557,109 +568,123 @@ bool PhysicsWorld::MayMeet(const Proxy& a, const Proxy& b) const {
 
 void PhysicsWorld::FindPairs() {
     // Two colliders that have not changed since the last search overlap as they did then: their pairs
-    // carry over (in order), and only the changed colliders look for partners.
-    freshPairs_.clear();
-    reversedPairs_.clear();
-    for (std::size_t index = 0; index < order_.size(); ++index) {
-        const std::uint32_t slotA = order_[index];
-        if (changed_[slotA] == 0)
-            continue;
-        const Proxy& a = proxies_[slotA];
-        if (!a.inWorld)
-            continue;
-        const std::uint64_t idA = a.id;
-        // A partner that changed too is taken from the side made first only.
-        auto take = [&](std::uint64_t idB, std::uint32_t slotB) {
-            return idB > idA || changed_[slotB] == 0;
-        };
-        partners_.clear();
-        if (a.large) {
-            for (std::uint32_t slotB : order_) {
-                const Proxy& b = proxies_[slotB];
-                if (slotB != slotA && b.inWorld && (a.trigger || b.trigger) && take(b.id, slotB))
-                    partners_.emplace_back(b.id, slotB);
-            }
-        } else {
-            // A partner sharing several cells with `a` is listed only in the cell holding the low corner
-            // of the two boxes' overlap, the one cell both always share. The runs follow a's cells with z
-            // innermost.
-            int cell[3] = {a.cellMin[0], a.cellMin[1], a.cellMin[2]};
-            for (std::uint32_t k = 0; k < a.bucketCount; ++k) {
-                const Run& run = proxyRuns_[a.bucketOffset + k];
-                const CellEntry* entries = cellSlots_.data() + run.start;
-                const std::uint32_t count = a.trigger ? run.count : run.triggers;
-                for (std::uint32_t e = 0; e < count; ++e) {
-                    const CellEntry& b = entries[e];
-                    if ((b.id > idA || (b.id != idA && changed_[b.slot] == 0)) &&
-                        BoxesMeet(a.lo, a.hi, b.lo, b.hi) &&
-                        std::max(a.cellMin[0], b.cellMin[0]) == cell[0] &&
-                        std::max(a.cellMin[1], b.cellMin[1]) == cell[1] &&
-                        std::max(a.cellMin[2], b.cellMin[2]) == cell[2])
-                        partners_.emplace_back(b.id, b.slot);
-                }
-                if (++cell[2] > a.cellMax[2]) {
-                    cell[2] = a.cellMin[2];
-                    if (++cell[1] > a.cellMax[1]) {
-                        cell[1] = a.cellMin[1];
-                        ++cell[0];
-                    }
-                }
-            }
-            for (std::uint32_t slotB : largeSlots_) {
-                const Proxy& b = proxies_[slotB];
-                if ((a.trigger || b.trigger) && take(b.id, slotB))
-                    partners_.emplace_back(b.id, slotB);
-            }
-            std::sort(partners_.begin(), partners_.end());
-        }
-        for (const auto& [idB, slotB] : partners_) {
-            const Proxy& b = proxies_[slotB];
-            // The collider made first is the pair's first, and the exact test takes them in that order.
-            const bool aFirst = idA < idB;
-            const Proxy& first = aFirst ? a : b;
-            const Proxy& second = aFirst ? b : a;
-            // The hierarchy test first: a unit's trigger always overlaps the unit's own body.
-            if (!MayMeet(first, second) || !BoxesMeet(first.lo, first.hi, second.lo, second.hi) ||
-                (first.root == second.root && SameHierarchy(first.transform, second.transform)) ||
-                !ShapeGeometry::Overlap(first.shape, second.shape))
-                continue;
-            Pair pair;
-            pair.a = aFirst ? slotA : slotB;
-            pair.b = aFirst ? slotB : slotA;
-            pair.idA = first.id;
-            pair.idB = second.id;
-            pair.presenceA = first.presence;
-            pair.presenceB = second.presence;
-            // Changed colliders are visited in creation order and their partners in id order, so the
-            // pairs led by the changed collider come out in order; those led by an older unchanged
-            // partner are sorted apart.
-            (aFirst ? freshPairs_ : reversedPairs_).push_back(pair);
-        }
+    // carry over (in order), and only pairs with a changed collider are searched.
+    foundPairs_.clear();
+    // A grid kept from an earlier step means nothing changed since: every pair carries over.
+    if (gridRebuilt_) {
+        for (std::uint32_t at : touched_)
+            SearchCell(buckets_[at]);
+        SearchLargePairs();
     }
-    const auto before = [](const Pair& l, const Pair& r) {
-        return PairBefore(l, r);
-    };
-    std::sort(reversedPairs_.begin(), reversedPairs_.end(), before);
-    const std::vector<Pair>* found = &freshPairs_;
-    if (!reversedPairs_.empty()) {
-        mergedPairs_.resize(freshPairs_.size() + reversedPairs_.size());
-        std::merge(freshPairs_.begin(), freshPairs_.end(), reversedPairs_.begin(), reversedPairs_.end(),
-                   mergedPairs_.begin(), before);
-        found = &mergedPairs_;
-    }
-    // The carried pairs and the found ones never share a pair: merged in one pass. Each list keeps its
-    // part, so that their buffers, grown once, serve every step.
+    gridRebuilt_ = false;
+    SortFoundPairs();
+    // The carried pairs and the found ones never share a pair: merged in one pass.
     newPairs_.clear();
-    auto next = found->begin();
+    auto next = sortedPairs_.begin();
     for (const Pair& pair : pairs_) {
         if (changed_[pair.a] != 0 || changed_[pair.b] != 0)
             continue;
-        for (; next != found->end() && before(*next, pair); ++next)
+        for (; next != sortedPairs_.end() && PairBefore(*next, pair); ++next)
             newPairs_.push_back(*next);
         newPairs_.push_back(pair);
     }
-    newPairs_.insert(newPairs_.end(), next, found->end());
+    newPairs_.insert(newPairs_.end(), next, sortedPairs_.end());
     std::fill(changed_.begin(), changed_.end(), std::uint8_t{0});
+}
+
+void PhysicsWorld::SearchCell(const Bucket& cell) {
+    if (cell.triggers == 0 || cell.unchanged == cell.count)
+        return;
+    const CellEntry* entries = cellSlots_.data() + cell.start;
+    const std::uint8_t* changed = changed_.data();
+    // Every pair with a trigger in it: each trigger with the entries after it (the later triggers, then
+    // the others). A pair sharing several cells is taken in the one holding the low corner of the two
+    // boxes' overlap, the one cell both always share.
+    const bool allChanged = cell.unchanged == 0;
+    for (std::uint32_t i = 0; i < cell.triggers; ++i) {
+        const CellEntry& a = entries[i];
+        const bool aChanged = allChanged || changed[a.slot] != 0;
+        for (std::uint32_t j = i + 1; j < cell.count; ++j) {
+            const CellEntry& b = entries[j];
+            if ((aChanged || changed[b.slot] != 0) && BoxesMeet(a.lo, a.hi, b.lo, b.hi) &&
+                std::max(a.cellMin[0], b.cellMin[0]) == cell.cell[0] &&
+                std::max(a.cellMin[1], b.cellMin[1]) == cell.cell[1] &&
+                std::max(a.cellMin[2], b.cellMin[2]) == cell.cell[2])
+                TestPair(a.slot, b.slot);
+        }
+    }
+}
+
+void PhysicsWorld::SearchLargePairs() {
+    bool anyUnchanged = false;
+    for (std::uint32_t slotL : largeSlots_) {
+        if (changed_[slotL] == 0) {
+            anyUnchanged = true;
+            continue;
+        }
+        // A large collider that changed is tested against every other; a pair of two such is taken
+        // from the side made first.
+        const Proxy& large = proxies_[slotL];
+        for (std::uint32_t slotB : order_) {
+            const Proxy& b = proxies_[slotB];
+            if (slotB == slotL || !b.inWorld || (b.large && changed_[slotB] != 0 && b.id < large.id))
+                continue;
+            if ((large.trigger || b.trigger) && BoxesMeet(large.lo, large.hi, b.lo, b.hi))
+                TestPair(slotL, slotB);
+        }
+    }
+    if (!anyUnchanged)
+        return;
+    // The binned colliders that changed against the large ones that stayed.
+    for (std::uint32_t slotB : order_) {
+        const Proxy& b = proxies_[slotB];
+        if (changed_[slotB] == 0 || !b.binned)
+            continue;
+        for (std::uint32_t slotL : largeSlots_) {
+            const Proxy& large = proxies_[slotL];
+            if (changed_[slotL] == 0 && (large.trigger || b.trigger) &&
+                BoxesMeet(large.lo, large.hi, b.lo, b.hi))
+                TestPair(slotL, slotB);
+        }
+    }
+}
+
+void PhysicsWorld::TestPair(std::uint32_t slotX, std::uint32_t slotY) {
+    // The collider made first is the pair's first, and the exact test takes them in that order.
+    const bool xFirst = proxies_[slotX].id < proxies_[slotY].id;
+    const std::uint32_t slotA = xFirst ? slotX : slotY;
+    const std::uint32_t slotB = xFirst ? slotY : slotX;
+    const Proxy& first = proxies_[slotA];
+    const Proxy& second = proxies_[slotB];
+    // The hierarchy test first: a unit's trigger always overlaps the unit's own body.
+    if (!MayMeet(first, second) ||
+        (first.root == second.root && SameHierarchy(first.transform, second.transform)) ||
+        !ShapeGeometry::Overlap(first.shape, second.shape))
+        return;
+    Pair pair;
+    pair.a = slotA;
+    pair.b = slotB;
+    pair.idA = first.id;
+    pair.idB = second.id;
+    pair.presenceA = first.presence;
+    pair.presenceB = second.presence;
+    foundPairs_.push_back(pair);
+}
+
+void PhysicsWorld::SortFoundPairs() {
+    // Into pair order in linear time: counted by the rank of the first collider in creation order, then
+    // each first collider's few partners put in order of their ids.
+    firstCounts_.assign(order_.size() + 1, 0);
+    for (const Pair& pair : foundPairs_)
+        ++firstCounts_[proxies_[pair.a].rank + 1];
+    for (std::size_t i = 1; i < firstCounts_.size(); ++i)
+        firstCounts_[i] += firstCounts_[i - 1];
+    sortedPairs_.resize(foundPairs_.size());
+    for (const Pair& pair : foundPairs_)
+        sortedPairs_[firstCounts_[proxies_[pair.a].rank]++] = pair;
+    for (std::size_t i = 1; i < sortedPairs_.size(); ++i)
+        for (std::size_t k = i; k > 0 && PairBefore(sortedPairs_[k], sortedPairs_[k - 1]); --k)
+            std::swap(sortedPairs_[k], sortedPairs_[k - 1]);
 }
 
 bool PhysicsWorld::StillInWorld(std::uint32_t slot, std::uint64_t id, std::uint32_t presence) const {
@@ -750,15 +775,18 @@ int PhysicsWorld::DeliverSide(const Event& event, bool firstSide, bool verify) {
     if (verify && !unchanged() &&
         (!StillInWorld(pair.a, pair.idA, pair.presenceA) || !StillInWorld(pair.b, pair.idB, pair.presenceB)))
         return -1;
-    Proxy& selfProxy = proxies_[firstSide ? pair.a : pair.b];
+    const std::uint32_t self = firstSide ? pair.a : pair.b;
     const Proxy& otherProxy = proxies_[firstSide ? pair.b : pair.a];
     Collider* other = otherProxy.collider;
     const ObjectHandle otherHandle = otherProxy.handle;
-    RefreshReceivers(selfProxy);
-    // Copied: scripts may add colliders, which can move the proxy table.
-    receivers_.assign(selfProxy.receivers.begin(), selfProxy.receivers.end());
+    if (proxies_[self].receiversEpoch != PresenceEpoch::ComponentsCurrent() ||
+        proxies_[self].receivers.empty())
+        RefreshReceivers(proxies_[self]);
     int called = 0;
-    for (const Receiver& receiver : receivers_) {
+    // Read through the table at each turn: scripts may add colliders, which can move the table. The list
+    // itself is only ever rebuilt by RefreshReceivers above, never during the callbacks.
+    for (std::size_t k = 0; k < proxies_[self].receivers.size(); ++k) {
+        const Receiver receiver = proxies_[self].receivers[k];
         MonoBehaviour* behaviour = receiver.behaviour;
         if (behaviour == nullptr || ObjectRegistry::Resolve(receiver.handle) != behaviour ||
             !behaviour->awakeCalled())
@@ -876,10 +904,12 @@ void PhysicsWorld::CollectSolids(const Bounds& box, const Collider& mover, std::
     hits_.clear();
     const int layer = mover.gameObject().layer();
     const Transform& moverTransform = mover.transform();
+    const Vector3 boxLo = box.Min();
+    const Vector3 boxHi = box.Max();
     auto consider = [&](std::uint32_t slot) {
         const Proxy& proxy = proxies_[slot];
         if (!proxy.inWorld || !proxy.solid || proxy.collider == &mover ||
-            !BoxesMeet(proxy.lo, proxy.hi, box.Min(), box.Max()))
+            !BoxesMeet(proxy.lo, proxy.hi, boxLo, boxHi))
             return;
         if (((ignoredLayers_[layer] >> proxy.layer) & 1u) != 0 || !IsPresent(proxy))
             return;
@@ -887,16 +917,22 @@ void PhysicsWorld::CollectSolids(const Bounds& box, const Collider& mover, std::
             return;
         hits_.push_back(slot);
     };
-    if (solidSlots_.size() + unbinned_.size() <= 64) {
+    if (solids_.size() + unbinned_.size() <= 64) {
+        // The solids' boxes as the grid was built; one synced again since (a returning collider) is
+        // in unbinned_ and looked at there with its present box.
         const std::uint32_t stamp = ++stamp_;
-        for (const auto* list : {&solidSlots_, &unbinned_})
-            for (std::uint32_t slot : *list) {
-                Proxy& proxy = proxies_[slot];
-                if (proxy.stamp == stamp)
-                    continue;
+        auto once = [&](std::uint32_t slot) {
+            Proxy& proxy = proxies_[slot];
+            if (proxy.stamp != stamp) {
                 proxy.stamp = stamp;
                 consider(slot);
             }
+        };
+        for (const SolidEntry& solid : solids_)
+            if (BoxesMeet(solid.lo, solid.hi, boxLo, boxHi))
+                once(solid.slot);
+        for (std::uint32_t slot : unbinned_)
+            once(slot);
     } else {
         ForEachCandidate(box, consider);
     }

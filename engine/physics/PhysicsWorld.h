@@ -14,7 +14,8 @@
 //      large colliders are kept aside and tested against all others), pairs with at least one trigger,
 //      on layers that collide, are tested exactly, and the overlapping pairs are sorted by the creation
 //      ids of their colliders (lower id first). Colliders of one object and its descendants never pair.
-//      Pairs of two colliders unchanged since the last search carry over; only changed ones search.
+//      Pairs of two colliders unchanged since the last search carry over; only the pairs with a changed
+//      collider are searched, cell by cell, and put in order by a counting sort.
 //   3. Snapshot: against the previous step's pairs this gives Enter (new pairs), Stay (continuing pairs)
 //      and Exit (pairs of colliders that are both still in the world but no longer overlap). The events
 //      are listed before any callback runs: all Enters, then all Stays, then all Exits, each group in
@@ -116,6 +117,8 @@ private:
         std::uint64_t componentsSignature = 0;
         std::uint64_t receiversEpoch = 0; // PresenceEpoch::ComponentsCurrent() at the last look
         std::uint32_t presence = 0;
+        // Place in creation order among the registered colliders, as of the last sync.
+        std::uint32_t rank = 0;
         // Transform::worldChanges() when the shape was computed; shapeCurrent is cleared when a setting
         // changes.
         std::uint32_t poseChanges = 0;
@@ -167,6 +170,11 @@ private:
     void PrepareQuery();
     void BuildGrid();
     void CellRange(const Bounds& box, int (&lo)[3], int (&hi)[3]) const;
+    void CellRange(const Vector3& min, const Vector3& max, int (&lo)[3], int (&hi)[3]) const;
+    // Counts a binned collider into the buckets of its cells and lists them in proxyBuckets_.
+    void CountCells(std::uint32_t slot);
+    // The hashed table's bucket for a cell, claimed for it when new.
+    std::uint32_t HashedCell(int x, int y, int z);
     // Bucket of a cell, -1 when the grid has no such cell.
     std::int64_t FindCell(int x, int y, int z) const;
     std::int64_t DenseCell(int x, int y, int z) const {
@@ -176,6 +184,14 @@ private:
     template <class Visit>
     void ForEachCandidate(const Bounds& box, Visit&& visit);
     void FindPairs();
+    struct Bucket;
+    // The pairs with a changed collider among one cell's entries, and those with a large collider.
+    void SearchCell(const Bucket& cell);
+    void SearchLargePairs();
+    // Adds the pair to foundPairs_ when the two may meet and overlap exactly.
+    void TestPair(std::uint32_t slotX, std::uint32_t slotY);
+    // foundPairs_ into pair order, in sortedPairs_.
+    void SortFoundPairs();
     bool MayMeet(const Proxy& a, const Proxy& b) const;
     bool StillInWorld(std::uint32_t slot, std::uint64_t id, std::uint32_t presence) const;
     void Deliver(const Event& event);
@@ -198,6 +214,8 @@ private:
     std::uint64_t syncedLayers_ = ~std::uint64_t{0};
     bool layerMatrixChanged_ = false;
     bool gridBuilt_ = false;
+    // Built by this step's sync, so its cells' counts of unchanged entries hold for the pair search.
+    bool gridRebuilt_ = false;
     // Per slot: 1 when the collider changed since the last pair search. Pairs of two unchanged
     // colliders carry over; only changed ones are searched again.
     std::vector<std::uint8_t> changed_;
@@ -208,9 +226,10 @@ private:
     PlayerLoopSystemHandle system_;
     std::array<std::uint32_t, 32> ignoredLayers_{};
 
-    // Grid: an open-addressed table of cells, each a run in cellSlots_. Runs are laid out in the order
-    // colliders first touch their cells, so neighbours in creation order scan nearby memory.
-    // A cell's run lists its triggers first, so a solid collider scans only those.
+    // Grid: a dense box of cells or an open-addressed table of them, each cell a run in cellSlots_.
+    // Runs are laid out in the order colliders first touch their cells, so neighbours in creation order
+    // sit in nearby memory. A cell's run lists its triggers first: the pair search pairs each trigger
+    // with the entries after it, so two solid colliders are never looked at together.
     struct Bucket {
         std::uint64_t key = ~std::uint64_t{0};
         std::uint32_t start = 0;
@@ -218,20 +237,19 @@ private:
         std::uint32_t triggers = 0;
         std::uint32_t filledTriggers = 0;
         std::uint32_t filledSolids = 0;
-    };
-    struct Run {
-        std::uint32_t start = 0;
-        std::uint32_t count = 0;
-        std::uint32_t triggers = 0;
+        // Entries of colliders that did not change since the last search.
+        std::uint32_t unchanged = 0;
+        int cell[3] = {0, 0, 0};
     };
     float cellSize_ = 1.0f;
     float inverseCellSize_ = 1.0f;
     std::vector<Bucket> buckets_;
     std::vector<std::uint32_t> touched_;
-    // Per binned collider, from Proxy::bucketOffset: the buckets of its cells while the grid is built,
-    // then the runs of those cells in cellSlots_, read in order by the pair search.
+    // Per binned collider, from Proxy::bucketOffset: the buckets of its cells, z innermost, read in order
+    // by the pair search.
     std::vector<std::uint32_t> proxyBuckets_;
-    std::vector<Run> proxyRuns_;
+    std::uint32_t bucketsListed_ = 0;
+    std::uint32_t touchedCount_ = 0;
     std::vector<CellEntry> cellSlots_;
     std::uint64_t cellMask_ = 0;
     // Dense grid: buckets_ holds every cell of the box from gridLo_, gridSize_ cells along each axis.
@@ -239,20 +257,25 @@ private:
     int gridLo_[3] = {0, 0, 0};
     int gridSize_[3] = {1, 1, 1};
     std::vector<std::uint32_t> largeSlots_;
-    std::vector<std::uint32_t> solidSlots_;
+    // Solid colliders with their boxes at the last grid build, for the character controllers' moves.
+    struct SolidEntry {
+        Vector3 lo;
+        Vector3 hi;
+        std::uint32_t slot = 0;
+    };
+    std::vector<SolidEntry> solids_;
     // Added or re-enabled since the last grid build: synced at query time, not yet in the grid.
     std::vector<std::uint32_t> unbinned_;
 
     std::vector<Pair> pairs_;
     std::vector<Pair> newPairs_;
-    std::vector<Pair> freshPairs_;
-    std::vector<Pair> reversedPairs_;
-    std::vector<Pair> mergedPairs_;
-    std::vector<std::pair<std::uint64_t, std::uint32_t>> partners_; // id, slot
+    // This step's pairs with a changed collider, as found and in pair order.
+    std::vector<Pair> foundPairs_;
+    std::vector<Pair> sortedPairs_;
+    std::vector<std::uint32_t> firstCounts_;
     std::vector<Event> events_;
     std::vector<Event> stays_;
     std::vector<Event> exits_;
-    std::vector<Receiver> receivers_;
     std::vector<std::uint32_t> hits_;
 };
 

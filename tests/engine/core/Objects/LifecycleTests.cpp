@@ -198,3 +198,48 @@ TEST_F(Lifecycle, EmptyHooksAndLateStartsKeepTheOrderOfTheFrame) {
     runtime.RunFrames(1, 0.02);
     EXPECT_EQ(journal, (std::vector<std::string>{"B.FixedUpdate", "B.Update", "C.Update", "B.LateUpdate"}));
 }
+
+namespace {
+
+// Notes only the pauses it hears.
+class PauseListener : public MonoBehaviour {
+public:
+    void OnApplicationPause(bool) override { journal.push_back("Listener.Pause"); }
+};
+
+// On pause, destroys the objects it was given and makes many new scripts, so that the list of every
+// behaviour is due for tidying while the pause is being broadcast.
+class Churner : public MonoBehaviour {
+public:
+    std::vector<GameObject*> doomed;
+    void OnApplicationPause(bool) override {
+        journal.push_back("Churner.Pause");
+        for (GameObject* object : doomed)
+            Object::DestroyImmediate(object);
+        doomed.clear();
+        for (int i = 0; i < 600; ++i)
+            GameObject::Create("Made")->AddComponent<PauseListener>();
+    }
+};
+
+} // namespace
+
+TEST_F(Lifecycle, ScriptsMadeDuringABroadcastLeaveItWhole) {
+    Churner* churner = GameObject::Create("Churner")->AddComponent<Churner>();
+    for (int i = 0; i < 300; ++i)
+        churner->doomed.push_back(GameObject::Create("Doomed"));
+    for (GameObject* object : churner->doomed)
+        object->AddComponent<PauseListener>();
+    GameObject::Create("Last")->AddComponent<Recorder>("Last");
+    runtime.RunFrames(1, 0.02);
+    journal.clear();
+
+    Application::RaiseApplicationPause(true);
+    EXPECT_EQ(journal, (std::vector<std::string>{"Churner.Pause", "Last.Pause"}))
+        << "scripts made during the broadcast hear the next one";
+    journal.clear();
+    Application::RaiseApplicationPause(false);
+    ASSERT_EQ(journal.size(), 2u + 600u);
+    EXPECT_EQ(journal[1], "Last.Resume");
+    EXPECT_EQ(journal.back(), "Listener.Pause");
+}

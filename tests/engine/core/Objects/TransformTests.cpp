@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+
 using namespace Engine;
 
 namespace {
@@ -136,5 +138,36 @@ TEST_F(Transforms, WorldValuesFollowEveryChangeAfterBeingRead) {
         EXPECT_EQ(leaf.worldChanges() != changes, step.leafChanges);
         ExpectNear(leaf.position(), step.leafPosition);
         ExpectNear(leaf.localToWorldMatrix().MultiplyPoint3x4(Vector3::Zero()), step.leafPosition);
+    }
+}
+
+TEST_F(Transforms, RootMovedAfterAReadHasTheMatrixARecomputationGives) {
+    Transform& root = GameObject::Create("Root")->transform();
+    Transform& child = GameObject::Create("Child")->transform();
+    child.SetParent(&root, false);
+    child.SetLocalPosition(Vector3(0, 1, 0));
+    root.SetRotation(Quaternion::Euler(Vector3(10, 35, -20)));
+    root.SetLocalScale(Vector3(1, 2, 3));
+    const Vector3 moves[] = {Vector3(0.1f, -3, 7.25f), Vector3(1e6f, 0, -1e-6f), Vector3(-2, 0.5f, 0)};
+    for (std::size_t k = 0; k < std::size(moves); ++k) {
+        const Vector3& to = moves[k];
+        (void)child.localToWorldMatrix(); // both caches fresh
+        const std::uint32_t rootChanges = root.worldChanges();
+        const std::uint32_t childChanges = child.worldChanges();
+        if (k == 1)
+            root.SetLocalPosition(to);
+        else
+            root.SetPosition(to);
+        const Matrix4x4 expected = Matrix4x4::TRS(to, root.localRotation(), root.localScale());
+        const Matrix4x4 world = root.localToWorldMatrix();
+        for (std::size_t i = 0; i < world.values.size(); ++i)
+            EXPECT_EQ(world.values[i], expected.values[i]) << i;
+        EXPECT_NE(root.worldChanges(), rootChanges);
+        EXPECT_NE(child.worldChanges(), childChanges);
+        const Vector3 childAt = child.position();
+        const Vector3 wanted = expected.MultiplyPoint3x4(Vector3(0, 1, 0));
+        EXPECT_FLOAT_EQ(childAt.x, wanted.x);
+        EXPECT_FLOAT_EQ(childAt.y, wanted.y);
+        EXPECT_FLOAT_EQ(childAt.z, wanted.z);
     }
 }
