@@ -16,6 +16,7 @@
 #include "engine/core/Exceptions.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
+#include "engine/core/Ref.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/navigation/NavMeshBox.h"
@@ -221,6 +222,7 @@ TEST_F(BoosterSpawnerTest, ATakenPickupGoesAndAnotherAppearsOneIntervalLaterOnly
     CountingLeader* other = MakeLeaderWithMember(second);
 
     Booster* taken = spawner->ActiveBoosters().front();
+    const Engine::Ref<Booster> takenRef(taken);
     Booster* kept = spawner->ActiveBoosters().back();
     // Two units in one physics step: the pickup still answers the second one.
     taken->OnTriggerEnter(*member->GetComponent<Engine::Collider>());
@@ -240,8 +242,8 @@ TEST_F(BoosterSpawnerTest, ATakenPickupGoesAndAnotherAppearsOneIntervalLaterOnly
     runtime.RunFrames(3 * FramesPerInterval, Frame);
     EXPECT_EQ(ActiveCount(*spawner), 2u);
     EXPECT_EQ(created, madeBefore + 1) << "one replacement for one pickup";
-    const std::vector<Booster*> now = spawner->ActiveBoosters();
-    EXPECT_EQ(std::find(now.begin(), now.end(), taken), now.end());
+    // By handle, not by address: the replacement may be allocated where the used pickup was.
+    EXPECT_FALSE(takenRef) << "the used pickup is gone";
 }
 
 TEST_F(BoosterSpawnerTest, TheWaitsStandStillWhileGameTimeIsStopped) {
