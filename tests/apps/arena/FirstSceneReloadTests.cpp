@@ -30,13 +30,6 @@ constexpr const char* StatusPath = TestSupport::FakeBackend::StatusPath;
 // The first scene against the fake backend, with the terms accepted in an earlier run.
 class FirstSceneReload : public TestSupport::StartupFixture {
 protected:
-    void AcceptTermsEarlier() {
-        std::filesystem::create_directories(DataFolder() / "Storage");
-        std::ofstream(DataFolder() / "Storage" / "game-state.json") << R"({"privacyPolicy": {"isEulaAccepted": true}})";
-    }
-    bool ReachMainMenu(int maxFrames = 600) {
-        return RunUntil([&] { return Location() == "MainMenu" && !LoadingScreenUp(); }, maxFrames);
-    }
     // Frames until `done`, counting how often the loading screen came up meanwhile.
     bool RunCountingScreens(const std::function<bool()>& done, int maxFrames = 1200) {
         return RunUntil(
@@ -81,7 +74,7 @@ TEST_F(FirstSceneReload, AReloadFromTheErrorWindowMakesASecondRunWithNewSceneSer
     RunFor(1); // the opening animation holds the input
     backend.ClearScript(TestSupport::FakeBackend::RegistrationPath);
     Click("ReloadButton");
-    ASSERT_TRUE(RunCountingScreens([&] { return Location() == "MainMenu" && !LoadingScreenUp(); }));
+    ASSERT_TRUE(RunCountingScreens([&] { return AtMainMenu(); }));
 
     EXPECT_EQ(screenShows, 2) << "one loading screen per run";
     EXPECT_EQ(StatusRequestsBeforeFirst("/analytics/profile/u-1"), 2u) << "one start-up ping per run";

@@ -14,7 +14,6 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -81,10 +80,7 @@ TEST_F(RoundTrip, TheScriptPlaysARoundAndComesBackToTheMenuWithItsEventsSent) {
 
     EXPECT_EQ(Location(), "MainMenu");
     EXPECT_FLOAT_EQ(Engine::Time::timeScale(), 1.0f);
-    std::ifstream state(DataFolder() / "Storage" / "game-state.json");
-    std::ostringstream text;
-    text << state.rdbuf();
-    EXPECT_NE(text.str().find("\"isEulaAccepted\": true"), std::string::npos);
+    EXPECT_NE(ReadDataFile("Storage/game-state.json").find("\"isEulaAccepted\": true"), std::string::npos);
     EXPECT_EQ(FirstSceneLoads(), 1);
     EXPECT_TRUE(Engine::GameObject::FindObjectsOfType<Game::Connection::ConnectionErrorWindow>(true).empty());
     EXPECT_EQ(ExceptionsLogged(), 0);

@@ -30,9 +30,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <sstream>
 #include <string>
 
 namespace TestSupport {
@@ -92,6 +94,11 @@ protected:
         }
         return done();
     }
+    // The main menu is loaded and the loading screen has gone.
+    bool AtMainMenu() const { return Location() == "MainMenu" && !LoadingScreenUp(); }
+    bool ReachMainMenu(int maxFrames = 600) {
+        return RunUntil([&] { return AtMainMenu(); }, maxFrames);
+    }
     void RunFor(double seconds) {
         for (double left = seconds; left > 1e-9; left -= 0.05)
             Frame();
@@ -129,6 +136,18 @@ protected:
     bool SceneLoaded(const std::string& name) const { return Engine::SceneManager::GetSceneByName(name).isLoaded(); }
     int ExceptionsLogged() const { return log->Count(Engine::LogType::Exception); }
     const std::filesystem::path& DataFolder() const { return data.Path(); }
+    // The saved game state of a player who accepted the terms in an earlier run; before the scene loads.
+    void AcceptTermsEarlier() const {
+        std::filesystem::create_directories(data.Path() / "Storage");
+        std::ofstream(data.Path() / "Storage" / "game-state.json") << R"({"privacyPolicy": {"isEulaAccepted": true}})";
+    }
+    // The text of a file under the data folder ("" when there is none).
+    std::string ReadDataFile(const std::filesystem::path& relative) const {
+        std::ifstream in(data.Path() / relative);
+        std::ostringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
     // Loads of the first scene in this runtime: the first load and one per application reload.
     int FirstSceneLoads() const { return firstSceneLoads; }
 
