@@ -10,7 +10,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -24,19 +23,9 @@ using TestSupport::RecordedRequest;
 constexpr const char* StatusPath = TestSupport::FakeBackend::StatusPath;
 constexpr const char* ProfilePath = "/analytics/profile/u-1";
 
-std::string ReadFile(const std::filesystem::path& path) {
-    std::ifstream in(path);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 // The app's whole start-up from its first scene, against the fake backend.
 class StartupScenario : public TestSupport::StartupFixture {
 protected:
-    bool ReachMainMenu(int maxFrames = 600) {
-        return RunUntil([&] { return Location() == "MainMenu" && !LoadingScreenUp(); }, maxFrames);
-    }
     // The method and path of every request, in order.
     std::vector<std::string> Calls() const {
         std::vector<std::string> calls;
@@ -80,7 +69,7 @@ TEST_F(StartupScenario, AFirstRunShowsTheTermsOverTheHeldScreenThenOpensTheSessi
 
     Click("ConfirmButton");
     ASSERT_TRUE(RunUntil([&] { return backend.HeldCount(FakeBackend::RegistrationPath) == 1; }));
-    EXPECT_NE(ReadFile(DataFolder() / "Storage" / "game-state.json").find("\"isEulaAccepted\": true"),
+    EXPECT_NE(ReadDataFile("Storage/game-state.json").find("\"isEulaAccepted\": true"),
               std::string::npos)
         << "the acceptance is on disk before the registration";
     EXPECT_EQ(backend.RequestsTo(FakeBackend::RegistrationPath).at(0).Header("X-Market-Install"), "unknown");
@@ -121,14 +110,19 @@ TEST_F(StartupScenario, AFirstRunShowsTheTermsOverTheHeldScreenThenOpensTheSessi
 
 TEST_F(StartupScenario, TheAutomaticPingSendsAtOnceAndThenEveryTenSeconds) {
     FirstRunThroughTheTerms();
-    const std::size_t atMenu = backend.RequestsTo(StatusPath).size();
-    EXPECT_EQ(atMenu, 2u) << "the start-up ping and the first automatic one";
-    RunFor(9.5);
-    EXPECT_EQ(backend.RequestsTo(StatusPath).size(), atMenu);
-    RunFor(1);
-    EXPECT_EQ(backend.RequestsTo(StatusPath).size(), atMenu + 1);
-    RunFor(10);
-    EXPECT_EQ(backend.RequestsTo(StatusPath).size(), atMenu + 2);
+    EXPECT_EQ(backend.RequestsTo(StatusPath).size(), 2u) << "the start-up ping and the first automatic one";
+    // Timed from the frame each ping is seen, not from the menu: how long the menu takes to load in
+    // frames depends on how fast the content files are read.
+    auto pingSeenAt = [&](std::size_t count) {
+        EXPECT_TRUE(RunUntil([&] { return backend.RequestsTo(StatusPath).size() >= count; }, 400));
+        EXPECT_EQ(backend.RequestsTo(StatusPath).size(), count);
+        return Engine::Time::realtimeSinceStartup();
+    };
+    const double third = pingSeenAt(3);
+    const double fourth = pingSeenAt(4);
+    const double fifth = pingSeenAt(5);
+    EXPECT_NEAR(fourth - third, 10.0, 0.5);
+    EXPECT_NEAR(fifth - fourth, 10.0, 0.5);
 }
 
 TEST_F(StartupScenario, ASecondRunSkipsTheTermsAndUpdatesTheProfile) {
@@ -140,7 +134,7 @@ TEST_F(StartupScenario, ASecondRunSkipsTheTermsAndUpdatesTheProfile) {
     bool termsShown = false;
     ASSERT_TRUE(RunUntil([&] {
         termsShown = termsShown || OpenWindow<Game::Launcher::EULA::EULAWindow>() != nullptr;
-        return Location() == "MainMenu" && !LoadingScreenUp();
+        return AtMainMenu();
     }));
     RunFor(1);
     EXPECT_FALSE(termsShown);
@@ -165,8 +159,7 @@ struct DownCase {
 class StartupBackendDown : public StartupScenario, public ::testing::WithParamInterface<DownCase> {};
 
 TEST_P(StartupBackendDown, OneErrorWindowAfterTheScreenAndAReloadThatReachesTheMenu) {
-    std::filesystem::create_directories(DataFolder() / "Storage");
-    std::ofstream(DataFolder() / "Storage" / "game-state.json") << R"({"privacyPolicy": {"isEulaAccepted": true}})";
+    AcceptTermsEarlier();
     PointBackendAt(GetParam().closedPort ? std::string("http://127.0.0.1:9") : backend.BaseUrl());
     GetParam().stage(backend);
     LoadFirstScene();
