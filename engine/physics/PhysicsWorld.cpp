@@ -165,7 +165,8 @@ void PhysicsWorld::ResetForShutdown() {
     inverseCellSize_ = 1.0f;
     buckets_ = {};
     touched_ = {};
-    proxyBuckets_ = {};
+    itemBuckets_ = {};
+    gridItems_ = {};
     cellSlots_ = {};
     cellMask_ = 0;
     dense_ = false;
@@ -174,7 +175,7 @@ void PhysicsWorld::ResetForShutdown() {
     unbinned_ = {};
     pairs_ = {};
     newPairs_ = {};
-    events_ = {};
+    enters_ = {};
     stays_ = {};
     exits_ = {};
     hits_ = {};
@@ -340,9 +341,17 @@ void PhysicsWorld::SyncAll() {
         releasedSlots_.clear();
         removedSinceSync_ = 0;
     }
+    sizesTotal_ = 0.0;
+    sizesCounted_ = 0;
     for (std::uint32_t rank = 0; rank < order_.size(); ++rank) {
-        proxies_[order_[rank]].rank = rank;
+        Proxy& proxy = proxies_[order_[rank]];
+        proxy.rank = rank;
         changed |= SyncProxy(order_[rank], presenceKnown);
+        if (proxy.inWorld) {
+            const Vector3 size = proxy.shape.aabb.Size();
+            sizesTotal_ += std::max({size.x, size.y, size.z});
+            ++sizesCounted_;
+        }
     }
     syncedEpoch_ = PresenceEpoch::Current();
     // An unchanged world keeps its grid.
@@ -387,25 +396,15 @@ std::int64_t PhysicsWorld::FindCell(int x, int y, int z) const {
 
 void PhysicsWorld::BuildGrid() {
     gridRebuilt_ = true;
-    // Cells about the mean collider size keep most colliders in one to eight cells.
-    double total = 0.0;
-    std::size_t counted = 0;
-    for (std::uint32_t slot : order_) {
-        const Proxy& proxy = proxies_[slot];
-        if (!proxy.inWorld)
-            continue;
-        const Vector3 size = proxy.shape.aabb.Size();
-        total += std::max({size.x, size.y, size.z});
-        ++counted;
-    }
-    cellSize_ =
-        counted > 0
-            ? static_cast<float>(std::clamp(CellScale * total / static_cast<double>(counted), 0.01, 1e4))
-            : 1.0f;
+    // Cells about the mean collider size (summed by the sync) keep most colliders in one to eight cells.
+    cellSize_ = sizesCounted_ > 0 ? static_cast<float>(std::clamp(
+                                        CellScale * sizesTotal_ / static_cast<double>(sizesCounted_), 0.01, 1e4))
+                                  : 1.0f;
     inverseCellSize_ = 1.0f / cellSize_;
 
     largeSlots_.clear();
     solids_.clear();
+    gridItems_.clear();
     std::size_t entries = 0;
     int lo[3] = {CellLimit, CellLimit, CellLimit};
     int hi[3] = {-CellLimit, -CellLimit, -CellLimit};
@@ -417,8 +416,9 @@ void PhysicsWorld::BuildGrid() {
             continue;
         if (proxy.solid)
             solids_.push_back({proxy.lo, proxy.hi, slot});
-        CellRange(proxy.lo, proxy.hi, proxy.cellMin, proxy.cellMax);
-        const std::uint64_t cells = CellCount(proxy.cellMin, proxy.cellMax);
+        GridItem item;
+        CellRange(proxy.lo, proxy.hi, item.entry.cellMin, item.cellMax);
+        const std::uint64_t cells = CellCount(item.entry.cellMin, item.cellMax);
         if (cells > LargeColliderCells) {
             proxy.large = true;
             largeSlots_.push_back(slot);
@@ -427,9 +427,15 @@ void PhysicsWorld::BuildGrid() {
         proxy.binned = true;
         entries += cells;
         for (int i = 0; i < 3; ++i) {
-            lo[i] = std::min(lo[i], proxy.cellMin[i]);
-            hi[i] = std::max(hi[i], proxy.cellMax[i]);
+            lo[i] = std::min(lo[i], item.entry.cellMin[i]);
+            hi[i] = std::max(hi[i], item.cellMax[i]);
         }
+        item.entry.lo = proxy.lo;
+        item.entry.hi = proxy.hi;
+        item.entry.slot = slot;
+        item.trigger = proxy.trigger;
+        item.unchanged = changed_[slot] == 0;
+        gridItems_.push_back(item);
     }
 
     // Colliders packed closely enough get a dense grid over their box (a cell's place is its
@@ -457,12 +463,11 @@ void PhysicsWorld::BuildGrid() {
     cellMask_ = capacity - 1;
     // Sized for the most they can hold, so that counting writes without growing.
     touched_.resize(entries);
-    proxyBuckets_.resize(entries);
+    itemBuckets_.resize(entries);
     touchedCount_ = 0;
-    bucketsListed_ = 0;
-    for (std::uint32_t slot : order_)
-        if (proxies_[slot].binned)
-            CountCells(slot);
+    std::uint32_t listed = 0;
+    for (GridItem& item : gridItems_)
+        listed = dense_ ? CountCells<true>(item, listed) : CountCells<false>(item, listed);
     touched_.resize(touchedCount_);
     std::uint32_t running = 0;
     for (std::uint32_t at : touched_) {
@@ -471,36 +476,35 @@ void PhysicsWorld::BuildGrid() {
     }
     cellSlots_.resize(running);
     // Filled in creation order: every cell lists its triggers, then its other colliders, by creation id.
-    for (std::uint32_t slot : order_) {
-        const Proxy& proxy = proxies_[slot];
-        if (!proxy.binned)
-            continue;
-        CellEntry entry;
-        entry.lo = proxy.lo;
-        entry.hi = proxy.hi;
-        entry.id = proxy.id;
-        entry.slot = slot;
-        std::copy(std::begin(proxy.cellMin), std::end(proxy.cellMin), std::begin(entry.cellMin));
-        for (std::uint32_t k = 0; k < proxy.bucketCount; ++k) {
-            Bucket& bucket = buckets_[proxyBuckets_[proxy.bucketOffset + k]];
-            if (proxy.trigger)
-                cellSlots_[bucket.start + bucket.filledTriggers++] = entry;
+    // The cells of each collider were listed in that order by the count above.
+    const std::uint32_t* next = itemBuckets_.data();
+    for (const GridItem& item : gridItems_) {
+        const std::uint32_t* end = next + item.cells;
+        for (; next != end; ++next) {
+            Bucket& bucket = buckets_[*next];
+            if (item.trigger)
+                cellSlots_[bucket.start + bucket.filledTriggers++] = item.entry;
             else
-                cellSlots_[bucket.start + bucket.triggers + bucket.filledSolids++] = entry;
+                cellSlots_[bucket.start + bucket.triggers + bucket.filledSolids++] = item.entry;
         }
     }
 }
 
-void PhysicsWorld::CountCells(std::uint32_t slot) {
-    Proxy& proxy = proxies_[slot];
-    const std::uint32_t trigger = proxy.trigger ? 1 : 0;
-    const std::uint32_t unchanged = changed_[slot] == 0 ? 1 : 0;
-    proxy.bucketOffset = bucketsListed_;
-    for (int x = proxy.cellMin[0]; x <= proxy.cellMax[0]; ++x)
-        for (int y = proxy.cellMin[1]; y <= proxy.cellMax[1]; ++y)
-            for (int z = proxy.cellMin[2]; z <= proxy.cellMax[2]; ++z) {
+template <bool Dense>
+std::uint32_t PhysicsWorld::CountCells(GridItem& item, std::uint32_t listed) {
+    const std::uint32_t trigger = item.trigger ? 1 : 0;
+    const std::uint32_t unchanged = item.unchanged ? 1 : 0;
+    const int* lo = item.entry.cellMin;
+    const int* hi = item.cellMax;
+    std::uint32_t* out = itemBuckets_.data() + listed;
+    std::uint32_t* const first = out;
+    for (int x = lo[0]; x <= hi[0]; ++x)
+        for (int y = lo[1]; y <= hi[1]; ++y) {
+            // Along z the dense grid's cells are neighbours: one index computed per row.
+            const std::int64_t row = Dense ? DenseCell(x, y, lo[2]) : 0;
+            for (int z = lo[2]; z <= hi[2]; ++z) {
                 const std::uint32_t at =
-                    dense_ ? static_cast<std::uint32_t>(DenseCell(x, y, z)) : HashedCell(x, y, z);
+                    Dense ? static_cast<std::uint32_t>(row + (z - lo[2])) : HashedCell(x, y, z);
                 Bucket& bucket = buckets_[at];
                 if (bucket.count == 0) {
                     touched_[touchedCount_++] = at;
@@ -511,9 +515,11 @@ void PhysicsWorld::CountCells(std::uint32_t slot) {
                 ++bucket.count;
                 bucket.triggers += trigger;
                 bucket.unchanged += unchanged;
-                proxyBuckets_[bucketsListed_++] = at;
+                *out++ = at;
             }
-    proxy.bucketCount = bucketsListed_ - proxy.bucketOffset;
+        }
+    item.cells = static_cast<std::uint32_t>(out - first);
+    return listed + item.cells;
 }
 
 std::uint32_t PhysicsWorld::HashedCell(int x, int y, int z) {
@@ -566,17 +572,17 @@ bool PhysicsWorld::MayMeet(const Proxy& a, const Proxy& b) const {
     return (a.trigger || b.trigger) && ((ignoredLayers_[a.layer] >> b.layer) & 1u) == 0;
 }
 
-void PhysicsWorld::FindPairs() {
+bool PhysicsWorld::FindPairs() {
     // Two colliders that have not changed since the last search overlap as they did then: their pairs
     // carry over (in order), and only pairs with a changed collider are searched.
     foundPairs_.clear();
-    // A grid kept from an earlier step means nothing changed since: every pair carries over.
-    if (gridRebuilt_) {
-        for (std::uint32_t at : touched_)
-            SearchCell(buckets_[at]);
-        SearchLargePairs();
-    }
+    // A grid kept from an earlier step means nothing changed since: every pair carries over as it is.
+    if (!gridRebuilt_)
+        return true;
     gridRebuilt_ = false;
+    for (std::uint32_t at : touched_)
+        SearchCell(buckets_[at]);
+    SearchLargePairs();
     SortFoundPairs();
     // The carried pairs and the found ones never share a pair: merged in one pass.
     newPairs_.clear();
@@ -590,6 +596,7 @@ void PhysicsWorld::FindPairs() {
     }
     newPairs_.insert(newPairs_.end(), next, sortedPairs_.end());
     std::fill(changed_.begin(), changed_.end(), std::uint8_t{0});
+    return false;
 }
 
 void PhysicsWorld::SearchCell(const Bucket& cell) {
@@ -597,19 +604,20 @@ void PhysicsWorld::SearchCell(const Bucket& cell) {
         return;
     const CellEntry* entries = cellSlots_.data() + cell.start;
     const std::uint8_t* changed = changed_.data();
+    const int cx = cell.cell[0];
+    const int cy = cell.cell[1];
+    const int cz = cell.cell[2];
     // Every pair with a trigger in it: each trigger with the entries after it (the later triggers, then
     // the others). A pair sharing several cells is taken in the one holding the low corner of the two
     // boxes' overlap, the one cell both always share.
     const bool allChanged = cell.unchanged == 0;
     for (std::uint32_t i = 0; i < cell.triggers; ++i) {
-        const CellEntry& a = entries[i];
+        const CellEntry a = entries[i];
         const bool aChanged = allChanged || changed[a.slot] != 0;
         for (std::uint32_t j = i + 1; j < cell.count; ++j) {
             const CellEntry& b = entries[j];
-            if ((aChanged || changed[b.slot] != 0) && BoxesMeet(a.lo, a.hi, b.lo, b.hi) &&
-                std::max(a.cellMin[0], b.cellMin[0]) == cell.cell[0] &&
-                std::max(a.cellMin[1], b.cellMin[1]) == cell.cell[1] &&
-                std::max(a.cellMin[2], b.cellMin[2]) == cell.cell[2])
+            if (BoxesMeet(a.lo, a.hi, b.lo, b.hi) && (aChanged || changed[b.slot] != 0) && std::max(a.cellMin[0], b.cellMin[0]) == cx &&
+                std::max(a.cellMin[1], b.cellMin[1]) == cy && std::max(a.cellMin[2], b.cellMin[2]) == cz)
                 TestPair(a.slot, b.slot);
         }
     }
@@ -625,9 +633,12 @@ void PhysicsWorld::SearchLargePairs() {
         // A large collider that changed is tested against every other; a pair of two such is taken
         // from the side made first.
         const Proxy& large = proxies_[slotL];
-        for (std::uint32_t slotB : order_) {
+        for (const GridItem& item : gridItems_)
+            if ((large.trigger || item.trigger) && BoxesMeet(large.lo, large.hi, item.entry.lo, item.entry.hi))
+                TestPair(slotL, item.entry.slot);
+        for (std::uint32_t slotB : largeSlots_) {
             const Proxy& b = proxies_[slotB];
-            if (slotB == slotL || !b.inWorld || (b.large && changed_[slotB] != 0 && b.id < large.id))
+            if (slotB == slotL || (changed_[slotB] != 0 && b.id < large.id))
                 continue;
             if ((large.trigger || b.trigger) && BoxesMeet(large.lo, large.hi, b.lo, b.hi))
                 TestPair(slotL, slotB);
@@ -636,16 +647,15 @@ void PhysicsWorld::SearchLargePairs() {
     if (!anyUnchanged)
         return;
     // The binned colliders that changed against the large ones that stayed.
-    for (std::uint32_t slotB : order_) {
-        const Proxy& b = proxies_[slotB];
-        if (changed_[slotB] == 0 || !b.binned)
+    for (std::uint32_t slotL : largeSlots_) {
+        if (changed_[slotL] != 0)
             continue;
-        for (std::uint32_t slotL : largeSlots_) {
-            const Proxy& large = proxies_[slotL];
-            if (changed_[slotL] == 0 && (large.trigger || b.trigger) &&
-                BoxesMeet(large.lo, large.hi, b.lo, b.hi))
-                TestPair(slotL, slotB);
-        }
+        const Proxy& large = proxies_[slotL];
+        const Vector3 lo = large.lo;
+        const Vector3 hi = large.hi;
+        for (const GridItem& item : gridItems_)
+            if (!item.unchanged && (large.trigger || item.trigger) && BoxesMeet(lo, hi, item.entry.lo, item.entry.hi))
+                TestPair(slotL, item.entry.slot);
     }
 }
 
@@ -698,36 +708,15 @@ void PhysicsWorld::Step() {
     if (inCallbacks_)
         throw InvalidOperationException("The physics world cannot step inside a trigger callback.");
     SyncAll();
-    FindPairs();
-
-    events_.clear();
+    // Nothing changed since the last step: every pair goes on as a Stay, read from pairs_ as it stands.
+    const bool allCarried = FindPairs();
+    enters_.clear();
     stays_.clear();
     exits_.clear();
-    std::size_t i = 0;
-    std::size_t j = 0;
-    const auto before = [](const Pair& l, const Pair& r) {
-        return PairBefore(l, r);
-    };
-    while (i < pairs_.size() || j < newPairs_.size()) {
-        if (j == newPairs_.size() || (i < pairs_.size() && before(pairs_[i], newPairs_[j]))) {
-            const Pair& old = pairs_[i++];
-            if (StillInWorld(old.a, old.idA, old.presenceA) && StillInWorld(old.b, old.idB, old.presenceB))
-                exits_.push_back({EventKind::Exit, old});
-        } else if (i == pairs_.size() || before(newPairs_[j], pairs_[i])) {
-            events_.push_back({EventKind::Enter, newPairs_[j++]});
-        } else {
-            const Pair& old = pairs_[i++];
-            const Pair& now = newPairs_[j++];
-            const bool continued = old.presenceA == now.presenceA && old.presenceB == now.presenceB;
-            if (continued)
-                stays_.push_back({EventKind::Stay, now});
-            else
-                events_.push_back({EventKind::Enter, now});
-        }
+    if (!allCarried) {
+        ListEvents();
+        pairs_.swap(newPairs_);
     }
-    events_.insert(events_.end(), stays_.begin(), stays_.end());
-    events_.insert(events_.end(), exits_.begin(), exits_.end());
-    pairs_.swap(newPairs_);
     // Every pair listed is in the world now; while nothing leaves, the callbacks need not look again.
     listedEpoch_ = PresenceEpoch::Current();
 
@@ -736,14 +725,38 @@ void PhysicsWorld::Step() {
         explicit CallbackScope(bool& f) : flag(f) { flag = true; }
         ~CallbackScope() { flag = false; }
     } scope(inCallbacks_);
-    for (const Event& event : events_)
-        Deliver(event);
+    // All Enters, then all Stays, then all Exits. Callbacks cannot step the world, so the lists stay put.
+    for (const Pair& pair : enters_)
+        Deliver(EventKind::Enter, pair);
+    for (const Pair& pair : allCarried ? pairs_ : stays_)
+        Deliver(EventKind::Stay, pair);
+    for (const Pair& pair : exits_)
+        Deliver(EventKind::Exit, pair);
 }
 
-void PhysicsWorld::Deliver(const Event& event) {
-    const int called = DeliverSide(event, true, true);
+void PhysicsWorld::ListEvents() {
+    std::size_t i = 0;
+    std::size_t j = 0;
+    while (i < pairs_.size() || j < newPairs_.size()) {
+        if (j == newPairs_.size() || (i < pairs_.size() && PairBefore(pairs_[i], newPairs_[j]))) {
+            const Pair& old = pairs_[i++];
+            if (StillInWorld(old.a, old.idA, old.presenceA) && StillInWorld(old.b, old.idB, old.presenceB))
+                exits_.push_back(old);
+        } else if (i == pairs_.size() || PairBefore(newPairs_[j], pairs_[i])) {
+            enters_.push_back(newPairs_[j++]);
+        } else {
+            const Pair& old = pairs_[i++];
+            const Pair& now = newPairs_[j++];
+            const bool continued = old.presenceA == now.presenceA && old.presenceB == now.presenceB;
+            (continued ? stays_ : enters_).push_back(now);
+        }
+    }
+}
+
+void PhysicsWorld::Deliver(EventKind kind, const Pair& pair) {
+    const int called = DeliverSide(kind, pair, true, true);
     if (called >= 0)
-        DeliverSide(event, false, called > 0);
+        DeliverSide(kind, pair, false, called > 0);
 }
 
 void PhysicsWorld::RefreshReceivers(Proxy& proxy) {
@@ -761,13 +774,13 @@ void PhysicsWorld::RefreshReceivers(Proxy& proxy) {
     for (const auto& component : object.components())
         if (auto* behaviour = dynamic_cast<MonoBehaviour*>(component.get()))
             proxy.receivers.push_back({behaviour, behaviour->Handle()});
+    proxy.receiversPresence = PresenceEpoch::Current();
     // An object without scripts keeps one empty entry, so that the signature check above is enough.
     if (proxy.receivers.empty())
         proxy.receivers.push_back({});
 }
 
-int PhysicsWorld::DeliverSide(const Event& event, bool firstSide, bool verify) {
-    const Pair& pair = event.pair;
+int PhysicsWorld::DeliverSide(EventKind kind, const Pair& pair, bool firstSide, bool verify) {
     // While nothing has left play since the events were listed, every pair is still in the world.
     auto unchanged = [this] {
         return PresenceEpoch::Current() == listedEpoch_;
@@ -776,42 +789,59 @@ int PhysicsWorld::DeliverSide(const Event& event, bool firstSide, bool verify) {
         (!StillInWorld(pair.a, pair.idA, pair.presenceA) || !StillInWorld(pair.b, pair.idB, pair.presenceB)))
         return -1;
     const std::uint32_t self = firstSide ? pair.a : pair.b;
+    {
+        Proxy& proxy = proxies_[self];
+        if (proxy.receiversEpoch != PresenceEpoch::ComponentsCurrent() || proxy.receivers.empty())
+            RefreshReceivers(proxy);
+        // An object without scripts.
+        if (proxy.receivers.front().behaviour == nullptr)
+            return 0;
+    }
     const Proxy& otherProxy = proxies_[firstSide ? pair.b : pair.a];
     Collider* other = otherProxy.collider;
     const ObjectHandle otherHandle = otherProxy.handle;
-    if (proxies_[self].receiversEpoch != PresenceEpoch::ComponentsCurrent() ||
-        proxies_[self].receivers.empty())
-        RefreshReceivers(proxies_[self]);
     int called = 0;
+    const std::uint64_t startEpoch = PresenceEpoch::Current();
+    bool allAlive = true;
     // Read through the table at each turn: scripts may add colliders, which can move the table. The list
     // itself is only ever rebuilt by RefreshReceivers above, never during the callbacks.
     for (std::size_t k = 0; k < proxies_[self].receivers.size(); ++k) {
-        const Receiver receiver = proxies_[self].receivers[k];
-        MonoBehaviour* behaviour = receiver.behaviour;
-        if (behaviour == nullptr || ObjectRegistry::Resolve(receiver.handle) != behaviour ||
-            !behaviour->awakeCalled())
+        const Proxy& proxy = proxies_[self];
+        const Receiver receiver = proxy.receivers[k];
+        // Every script of the list was found registered when nothing had left play since: it still is.
+        const bool alive = proxy.receiversPresence == PresenceEpoch::Current() ||
+                           ObjectRegistry::Resolve(receiver.handle) == receiver.behaviour;
+        allAlive = allAlive && alive;
+        if (!alive || !receiver.behaviour->awakeCalled())
             continue;
         if (!unchanged() && ObjectRegistry::Resolve(otherHandle) != other)
             return -1;
         ++called;
-        // A throwing script is logged like any hook and does not stop the step.
-        try {
-            switch (event.kind) {
-            case EventKind::Enter:
-                behaviour->OnTriggerEnter(*other);
-                break;
-            case EventKind::Stay:
-                behaviour->OnTriggerStay(*other);
-                break;
-            case EventKind::Exit:
-                behaviour->OnTriggerExit(*other);
-                break;
-            }
-        } catch (...) {
-            Debug::LogException(std::current_exception(), behaviour);
-        }
+        Call(*receiver.behaviour, kind, *other);
     }
+    // All found registered while nothing left play: the next events may trust the list again.
+    if (allAlive && PresenceEpoch::Current() == startEpoch)
+        proxies_[self].receiversPresence = startEpoch;
     return called;
+}
+
+void PhysicsWorld::Call(MonoBehaviour& behaviour, EventKind kind, Collider& other) {
+    // A throwing script is logged like any hook and does not stop the step.
+    try {
+        switch (kind) {
+        case EventKind::Enter:
+            behaviour.OnTriggerEnter(other);
+            break;
+        case EventKind::Stay:
+            behaviour.OnTriggerStay(other);
+            break;
+        case EventKind::Exit:
+            behaviour.OnTriggerExit(other);
+            break;
+        }
+    } catch (...) {
+        Debug::LogException(std::current_exception(), &behaviour);
+    }
 }
 
 void PhysicsWorld::PrepareQuery() {

@@ -116,6 +116,8 @@ private:
         std::vector<Receiver> receivers;
         std::uint64_t componentsSignature = 0;
         std::uint64_t receiversEpoch = 0; // PresenceEpoch::ComponentsCurrent() at the last look
+        // PresenceEpoch::Current() when every script of the list was last found registered.
+        std::uint64_t receiversPresence = ~std::uint64_t{0};
         std::uint32_t presence = 0;
         // Place in creation order among the registered colliders, as of the last sync.
         std::uint32_t rank = 0;
@@ -124,11 +126,7 @@ private:
         std::uint32_t poseChanges = 0;
         bool shapeCurrent = false;
         int layer = 0;
-        int cellMin[3] = {0, 0, 0};
-        int cellMax[3] = {0, 0, 0};
         std::uint32_t stamp = 0;
-        std::uint32_t bucketOffset = 0;
-        std::uint32_t bucketCount = 0;
         bool inWorld = false;
         bool trigger = false;
         bool solid = false;
@@ -139,9 +137,16 @@ private:
     struct CellEntry {
         Vector3 lo;
         Vector3 hi;
-        std::uint64_t id = 0;
         std::uint32_t slot = 0;
         int cellMin[3] = {0, 0, 0};
+    };
+    // A binned collider during a grid build: its entry, its cells and how many of them it covers.
+    struct GridItem {
+        CellEntry entry;
+        int cellMax[3] = {0, 0, 0};
+        std::uint32_t cells = 0;
+        bool trigger = false;
+        bool unchanged = false;
     };
     struct Pair {
         std::uint32_t a = 0; // proxy slots; a's collider was made first
@@ -156,10 +161,6 @@ private:
         return l.idA < r.idA || (l.idA == r.idA && l.idB < r.idB);
     }
     enum class EventKind { Enter, Stay, Exit };
-    struct Event {
-        EventKind kind;
-        Pair pair;
-    };
 
     PhysicsWorld() = default;
     void ResetForShutdown();
@@ -171,8 +172,10 @@ private:
     void BuildGrid();
     void CellRange(const Bounds& box, int (&lo)[3], int (&hi)[3]) const;
     void CellRange(const Vector3& min, const Vector3& max, int (&lo)[3], int (&hi)[3]) const;
-    // Counts a binned collider into the buckets of its cells and lists them in proxyBuckets_.
-    void CountCells(std::uint32_t slot);
+    // Counts a binned collider into the buckets of its cells and lists them in itemBuckets_ from
+    // `listed`; returns the new end of that list.
+    template <bool Dense>
+    std::uint32_t CountCells(GridItem& item, std::uint32_t listed);
     // The hashed table's bucket for a cell, claimed for it when new.
     std::uint32_t HashedCell(int x, int y, int z);
     // Bucket of a cell, -1 when the grid has no such cell.
@@ -183,7 +186,8 @@ private:
     }
     template <class Visit>
     void ForEachCandidate(const Bounds& box, Visit&& visit);
-    void FindPairs();
+    // False when pairs were searched; true when nothing changed and pairs_ carries over whole.
+    bool FindPairs();
     struct Bucket;
     // The pairs with a changed collider among one cell's entries, and those with a large collider.
     void SearchCell(const Bucket& cell);
@@ -194,9 +198,12 @@ private:
     void SortFoundPairs();
     bool MayMeet(const Proxy& a, const Proxy& b) const;
     bool StillInWorld(std::uint32_t slot, std::uint64_t id, std::uint32_t presence) const;
-    void Deliver(const Event& event);
+    // This step's Enters, Stays and Exits from pairs_ (the last step's) and newPairs_.
+    void ListEvents();
+    void Deliver(EventKind kind, const Pair& pair);
     // -1 when the pair has left the world, else the number of scripts called.
-    int DeliverSide(const Event& event, bool firstSide, bool verify);
+    int DeliverSide(EventKind kind, const Pair& pair, bool firstSide, bool verify);
+    static void Call(MonoBehaviour& behaviour, EventKind kind, Collider& other);
     void RefreshReceivers(Proxy& proxy);
     bool Accepts(const Proxy& proxy, int layerMask, QueryTriggerInteraction interaction) const;
 
@@ -245,10 +252,13 @@ private:
     float inverseCellSize_ = 1.0f;
     std::vector<Bucket> buckets_;
     std::vector<std::uint32_t> touched_;
-    // Per binned collider, from Proxy::bucketOffset: the buckets of its cells, z innermost, read in order
-    // by the pair search.
-    std::vector<std::uint32_t> proxyBuckets_;
-    std::uint32_t bucketsListed_ = 0;
+    // The binned colliders of the last build in creation order, and the buckets of their cells (z
+    // innermost), item after item.
+    std::vector<GridItem> gridItems_;
+    std::vector<std::uint32_t> itemBuckets_;
+    // The sizes of the colliders in the world, summed by the sync for the cell size.
+    double sizesTotal_ = 0.0;
+    std::size_t sizesCounted_ = 0;
     std::uint32_t touchedCount_ = 0;
     std::vector<CellEntry> cellSlots_;
     std::uint64_t cellMask_ = 0;
@@ -273,9 +283,9 @@ private:
     std::vector<Pair> foundPairs_;
     std::vector<Pair> sortedPairs_;
     std::vector<std::uint32_t> firstCounts_;
-    std::vector<Event> events_;
-    std::vector<Event> stays_;
-    std::vector<Event> exits_;
+    std::vector<Pair> enters_;
+    std::vector<Pair> stays_;
+    std::vector<Pair> exits_;
     std::vector<std::uint32_t> hits_;
 };
 
