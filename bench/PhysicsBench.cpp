@@ -76,16 +76,20 @@ Transform* MakeUnit(const Vector3& at) {
     return &unit->transform();
 }
 
-// `units` in 10 crowds round a circle of radius 40 (packed grids, 0.9 apart), a quarter of them free.
+// `units` in 10 crowds round a circle (packed grids, 0.9 apart), a quarter of them free, with obstacles.
+// For 2,000 units the circle's radius is 40 and the free units and obstacles lie within 55 of the
+// centre; the ground grows with the unit count so that the density, and with it the contacts per unit,
+// stays the same for every size: the step's cost should then grow as the unit count.
 Arena BuildArena(int units) {
     Arena arena;
+    const float scale = std::sqrt(static_cast<float>(units) / 2000.0f);
     std::mt19937 random(3);
-    std::uniform_real_distribution<float> spread(-55.0f, 55.0f);
+    std::uniform_real_distribution<float> spread(-55.0f * scale, 55.0f * scale);
     const int free = units / 4;
     const int perCrowd = (units - free) / 10;
     for (int c = 0; c < 10; ++c) {
         const float angle = static_cast<float>(c) * 0.6283185f;
-        const Vector3 center(40.0f * std::cos(angle), 0.0f, 40.0f * std::sin(angle));
+        const Vector3 center(40.0f * scale * std::cos(angle), 0.0f, 40.0f * scale * std::sin(angle));
         const int side = static_cast<int>(std::ceil(std::sqrt(static_cast<float>(perCrowd))));
         arena.crowds.emplace_back();
         for (int i = 0; i < perCrowd; ++i) {
@@ -98,8 +102,8 @@ Arena BuildArena(int units) {
         MakeUnit({spread(random), 0.0f, spread(random)});
     GameObject* floor = GameObject::Create("Floor");
     floor->transform().SetPosition({0, -0.5f, 0});
-    floor->AddComponent<BoxCollider>()->SetSize({140, 1, 140});
-    for (int i = 0; i < 12; ++i) {
+    floor->AddComponent<BoxCollider>()->SetSize({140 * scale, 1, 140 * scale});
+    for (int i = 0; i < 12 * units / 2000; ++i) {
         GameObject* obstacle = GameObject::Create("Obstacle");
         obstacle->SetTag("Obstacle");
         obstacle->transform().SetPosition({spread(random), 1.0f, spread(random)});

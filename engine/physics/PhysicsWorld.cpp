@@ -137,7 +137,7 @@ void PhysicsWorld::ResetForShutdown() {
     for (Proxy& proxy : proxies_)
         if (proxy.collider != nullptr)
             proxy.collider->worldRun_ = 0;
-    proxies_ = {};
+    proxies_ = std::vector<Proxy>();
     order_ = {};
     freeSlots_ = {};
     releasedSlots_ = {};
@@ -306,7 +306,7 @@ bool PhysicsWorld::SyncProxy(std::uint32_t slot, bool presenceKnown) {
     proxy.solid = !proxy.trigger && collider.BlocksControllers();
     // Listed on the collider's first sync rather than on its first contact, so that contacts
     // starting later in a steady world allocate nothing.
-    if (proxy.receivers.empty())
+    if (proxy.receiverCount == 0)
         RefreshReceivers(proxy);
     if (proxy.inWorld && !present)
         ++collider.presence_;
@@ -348,7 +348,7 @@ void PhysicsWorld::SyncAll() {
         proxy.rank = rank;
         changed |= SyncProxy(order_[rank], presenceKnown);
         if (proxy.inWorld) {
-            const Vector3 size = proxy.shape.aabb.Size();
+            const Vector3 size = proxy.hi - proxy.lo;
             sizesTotal_ += std::max({size.x, size.y, size.z});
             ++sizesCounted_;
         }
@@ -762,22 +762,34 @@ void PhysicsWorld::Deliver(EventKind kind, const Pair& pair) {
 void PhysicsWorld::RefreshReceivers(Proxy& proxy) {
     // No component added or removed anywhere since the last look: the list stands, unread.
     const std::uint64_t epoch = PresenceEpoch::ComponentsCurrent();
-    if (epoch == proxy.receiversEpoch && !proxy.receivers.empty())
+    if (epoch == proxy.receiversEpoch && proxy.receiverCount > 0)
         return;
     proxy.receiversEpoch = epoch;
     const GameObject& object = proxy.collider->gameObject();
     const std::uint64_t signature = ComponentsSignature(object);
-    if (signature == proxy.componentsSignature && !proxy.receivers.empty())
+    if (signature == proxy.componentsSignature && proxy.receiverCount > 0)
         return;
     proxy.componentsSignature = signature;
-    proxy.receivers.clear();
-    for (const auto& component : object.components())
-        if (auto* behaviour = dynamic_cast<MonoBehaviour*>(component.get()))
-            proxy.receivers.push_back({behaviour, behaviour->Handle()});
+    proxy.firstReceiver = {};
+    proxy.receiverCount = 0;
+    if (proxy.moreReceivers)
+        proxy.moreReceivers->clear();
+    for (const auto& component : object.components()) {
+        auto* behaviour = dynamic_cast<MonoBehaviour*>(component.get());
+        if (behaviour == nullptr)
+            continue;
+        const Receiver receiver{behaviour, behaviour->Handle()};
+        if (proxy.receiverCount++ == 0) {
+            proxy.firstReceiver = receiver;
+            continue;
+        }
+        if (!proxy.moreReceivers)
+            proxy.moreReceivers = std::make_unique<std::vector<Receiver>>();
+        proxy.moreReceivers->push_back(receiver);
+    }
     proxy.receiversPresence = PresenceEpoch::Current();
     // An object without scripts keeps one empty entry, so that the signature check above is enough.
-    if (proxy.receivers.empty())
-        proxy.receivers.push_back({});
+    proxy.receiverCount = std::max<std::uint32_t>(proxy.receiverCount, 1);
 }
 
 int PhysicsWorld::DeliverSide(EventKind kind, const Pair& pair, bool firstSide, bool verify) {
@@ -791,10 +803,10 @@ int PhysicsWorld::DeliverSide(EventKind kind, const Pair& pair, bool firstSide, 
     const std::uint32_t self = firstSide ? pair.a : pair.b;
     {
         Proxy& proxy = proxies_[self];
-        if (proxy.receiversEpoch != PresenceEpoch::ComponentsCurrent() || proxy.receivers.empty())
+        if (proxy.receiversEpoch != PresenceEpoch::ComponentsCurrent() || proxy.receiverCount == 0)
             RefreshReceivers(proxy);
         // An object without scripts.
-        if (proxy.receivers.front().behaviour == nullptr)
+        if (proxy.firstReceiver.behaviour == nullptr)
             return 0;
     }
     const Proxy& otherProxy = proxies_[firstSide ? pair.b : pair.a];
@@ -805,9 +817,9 @@ int PhysicsWorld::DeliverSide(EventKind kind, const Pair& pair, bool firstSide, 
     bool allAlive = true;
     // Read through the table at each turn: scripts may add colliders, which can move the table. The list
     // itself is only ever rebuilt by RefreshReceivers above, never during the callbacks.
-    for (std::size_t k = 0; k < proxies_[self].receivers.size(); ++k) {
+    for (std::uint32_t k = 0; k < proxies_[self].receiverCount; ++k) {
         const Proxy& proxy = proxies_[self];
-        const Receiver receiver = proxy.receivers[k];
+        const Receiver receiver = proxy.ReceiverAt(k);
         // Every script of the list was found registered when nothing had left play since: it still is.
         const bool alive = proxy.receiversPresence == PresenceEpoch::Current() ||
                            ObjectRegistry::Resolve(receiver.handle) == receiver.behaviour;

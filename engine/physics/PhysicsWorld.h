@@ -42,6 +42,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <utility>
 #include <vector>
@@ -102,36 +103,46 @@ private:
         MonoBehaviour* behaviour = nullptr;
         ObjectHandle handle;
     };
-    struct Proxy {
+    // Laid out by use: the first cache line holds what the delivery of a contact reads, the second what
+    // the sync of an unchanged collider, the grid build and the pair tests read.
+    struct alignas(64) Proxy {
         Collider* collider = nullptr;
         ObjectHandle handle;
-        std::uint64_t id = 0;
-        ColliderShape shape;
-        Vector3 lo;
-        Vector3 hi;
-        // Topmost ancestor: colliders under different roots cannot be parent and child.
-        const Transform* root = nullptr;
-        const Transform* transform = nullptr;
-        // The scripts on the collider's object, rebuilt when its component list changes.
-        std::vector<Receiver> receivers;
-        std::uint64_t componentsSignature = 0;
         std::uint64_t receiversEpoch = 0; // PresenceEpoch::ComponentsCurrent() at the last look
         // PresenceEpoch::Current() when every script of the list was last found registered.
         std::uint64_t receiversPresence = ~std::uint64_t{0};
+        // The scripts on the collider's object, rebuilt when its component list changes: the first in
+        // place, the others (rarely any) beside. An object without scripts has one empty entry; 0 means
+        // not listed yet.
+        Receiver firstReceiver;
+        std::unique_ptr<std::vector<Receiver>> moreReceivers;
+        std::uint32_t receiverCount = 0;
         std::uint32_t presence = 0;
-        // Place in creation order among the registered colliders, as of the last sync.
-        std::uint32_t rank = 0;
+
+        const Transform* transform = nullptr;
+        std::uint64_t id = 0;
         // Transform::worldChanges() when the shape was computed; shapeCurrent is cleared when a setting
         // changes.
         std::uint32_t poseChanges = 0;
-        bool shapeCurrent = false;
+        // Place in creation order among the registered colliders, as of the last sync.
+        std::uint32_t rank = 0;
+        Vector3 lo;
+        Vector3 hi;
         int layer = 0;
         std::uint32_t stamp = 0;
+        bool shapeCurrent = false;
         bool inWorld = false;
         bool trigger = false;
         bool solid = false;
         bool large = false;
         bool binned = false;
+
+        ColliderShape shape;
+        // Topmost ancestor: colliders under different roots cannot be parent and child.
+        const Transform* root = nullptr;
+        std::uint64_t componentsSignature = 0;
+
+        const Receiver& ReceiverAt(std::uint32_t k) const { return k == 0 ? firstReceiver : (*moreReceivers)[k - 1]; }
     };
     // A grid entry carries what the pair search reads, so scanning a cell stays in one array.
     struct CellEntry {

@@ -293,6 +293,31 @@ TEST_F(TriggerContacts, ScriptRemovedDuringTheCallbacksIsNotCalled) {
     EXPECT_THAT(Take(), ElementsAre("Enter A#1<-B", "Enter B<-A"));
 }
 
+TEST_F(TriggerContacts, ScriptsAddedAndRemovedBetweenStepsOfAStillWorldAreHeardAsTheyStand) {
+    // Nothing moves, so the pairs carry over whole and each object's list of scripts is kept between
+    // steps: the lists must still follow every script added, removed at once or removed at a frame's end.
+    GameObject* a = Ball("A", {0, 0, 0}, true, false);
+    auto* first = a->AddComponent<ContactRecorder>(&journal, "#1");
+    GameObject* b = Ball("B", {0.5f, 0, 0}, false, false);
+    Step();
+    EXPECT_THAT(Take(), ElementsAre("Enter A#1<-B"));
+
+    auto* second = a->AddComponent<ContactRecorder>(&journal, "#2");
+    b->AddComponent<ContactRecorder>(&journal);
+    Step();
+    EXPECT_THAT(Take(), ElementsAre("Stay A#1<-B", "Stay A#2<-B", "Stay B<-A"));
+
+    Object::DestroyImmediate(first);
+    Step();
+    EXPECT_THAT(Take(), ElementsAre("Stay A#2<-B", "Stay B<-A"));
+
+    Object::Destroy(second);
+    Step();
+    EXPECT_THAT(Take(), ElementsAre("Stay A#2<-B", "Stay B<-A"));
+    Step();
+    EXPECT_THAT(Take(), ElementsAre("Stay B<-A"));
+}
+
 TEST_F(TriggerContacts, ThrowingScriptIsLoggedAndTheOthersStillHearTheContact) {
     auto log = std::make_shared<ExceptionRecorder>();
     Debug::SetLogHandler(log);
