@@ -271,6 +271,11 @@ bool PhysicsWorld::IsPresent(const Proxy& proxy) const {
 
 bool PhysicsWorld::SyncProxy(std::uint32_t slot, bool presenceKnown) {
     Proxy& proxy = proxies_[slot];
+    // Nothing left play and neither its transform nor its settings changed: what the last sync read
+    // stands. Decided from the proxy's second cache line and the transform alone.
+    if (presenceKnown && proxy.inWorld && proxy.shapeCurrent &&
+        proxy.transform->worldChanges() == proxy.poseChanges)
+        return false;
     // Nothing has left play since the last sync: a collider in the world then is in it still.
     if (!(presenceKnown && proxy.inWorld) && !IsPresent(proxy)) {
         if (!proxy.inWorld)
@@ -286,6 +291,7 @@ bool PhysicsWorld::SyncProxy(std::uint32_t slot, bool presenceKnown) {
     if (proxy.inWorld && proxy.shapeCurrent && proxy.transform->worldChanges() == proxy.poseChanges &&
         (presenceKnown || proxy.presence == collider.presence_))
         return false;
+    const bool settingsCurrent = proxy.shapeCurrent;
     const Transform& transform = collider.transform();
     const Matrix4x4 localToWorld = transform.localToWorldMatrix();
     proxy.poseChanges = transform.worldChanges();
@@ -301,13 +307,17 @@ bool PhysicsWorld::SyncProxy(std::uint32_t slot, bool presenceKnown) {
         top = top->parent();
     proxy.root = top;
     proxy.presence = collider.presence_;
-    proxy.layer = collider.gameObject().layer();
-    proxy.trigger = collider.isTrigger();
-    proxy.solid = !proxy.trigger && collider.BlocksControllers();
-    // Listed on the collider's first sync rather than on its first contact, so that contacts
-    // starting later in a steady world allocate nothing.
-    if (proxy.receiverCount == 0)
-        RefreshReceivers(proxy);
+    // Only the pose changed: the layer, the trigger flag and the script list are as the last sync read
+    // them (a change to any of those clears shapeCurrent).
+    if (!settingsCurrent) {
+        proxy.layer = collider.gameObject().layer();
+        proxy.trigger = collider.isTrigger();
+        proxy.solid = !proxy.trigger && collider.BlocksControllers();
+        // Listed on the collider's first sync rather than on its first contact, so that contacts
+        // starting later in a steady world allocate nothing.
+        if (proxy.receiverCount == 0)
+            RefreshReceivers(proxy);
+    }
     if (proxy.inWorld && !present)
         ++collider.presence_;
     const bool wasInWorld = proxy.inWorld;
