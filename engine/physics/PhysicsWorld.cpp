@@ -213,6 +213,7 @@ void PhysicsWorld::Remove(Collider& collider) {
         return;
     proxy.collider = nullptr;
     proxy.inWorld = false;
+    proxy.presentAt = ~std::uint64_t{0};
     collider.worldRun_ = 0;
     // The slot is reused only after the next grid build, so no cell still names it by then.
     releasedSlots_.push_back(collider.worldSlot_);
@@ -281,6 +282,7 @@ bool PhysicsWorld::SyncProxy(std::uint32_t slot, bool presenceKnown) {
         if (!proxy.inWorld)
             return false;
         ++proxy.collider->presence_;
+        proxy.presentAt = ~std::uint64_t{0};
         proxy.inWorld = false;
         changed_[slot] = 1;
         return true;
@@ -310,7 +312,7 @@ bool PhysicsWorld::SyncProxy(std::uint32_t slot, bool presenceKnown) {
     // Only the pose changed: the layer, the trigger flag and the script list are as the last sync read
     // them (a change to any of those clears shapeCurrent).
     if (!settingsCurrent) {
-        proxy.layer = collider.gameObject().layer();
+        proxy.layer = static_cast<std::uint8_t>(collider.gameObject().layer());
         proxy.trigger = collider.isTrigger();
         proxy.solid = !proxy.trigger && collider.BlocksControllers();
         // Listed on the collider's first sync rather than on its first contact, so that contacts
@@ -318,8 +320,10 @@ bool PhysicsWorld::SyncProxy(std::uint32_t slot, bool presenceKnown) {
         if (proxy.receiverCount == 0)
             RefreshReceivers(proxy);
     }
-    if (proxy.inWorld && !present)
+    if (proxy.inWorld && !present) {
         ++collider.presence_;
+        proxy.presentAt = ~std::uint64_t{0};
+    }
     const bool wasInWorld = proxy.inWorld;
     proxy.inWorld = present;
     if (!present && !wasInWorld)
@@ -707,11 +711,22 @@ void PhysicsWorld::SortFoundPairs() {
             std::swap(sortedPairs_[k], sortedPairs_[k - 1]);
 }
 
-bool PhysicsWorld::StillInWorld(std::uint32_t slot, std::uint64_t id, std::uint32_t presence) const {
+bool PhysicsWorld::StillInWorld(std::uint32_t slot, std::uint64_t id, std::uint32_t presence) {
     if (slot >= proxies_.size())
         return false;
-    const Proxy& proxy = proxies_[slot];
-    return proxy.id == id && IsPresent(proxy) && proxy.collider->presence_ == presence;
+    Proxy& proxy = proxies_[slot];
+    if (proxy.id != id)
+        return false;
+    // Found present, with the presence its sync read, while nothing has left play since: it still is.
+    const std::uint64_t epoch = PresenceEpoch::Current();
+    if (proxy.presentAt != epoch) {
+        if (!IsPresent(proxy))
+            return false;
+        if (proxy.collider->presence_ != proxy.presence)
+            return proxy.collider->presence_ == presence;
+        proxy.presentAt = epoch;
+    }
+    return proxy.presence == presence;
 }
 
 void PhysicsWorld::Step() {

@@ -128,8 +128,9 @@ private:
         std::uint32_t rank = 0;
         Vector3 lo;
         Vector3 hi;
-        int layer = 0;
-        std::uint32_t stamp = 0;
+        // PresenceEpoch::Current() when the collider was last found present with its synced presence.
+        std::uint64_t presentAt = ~std::uint64_t{0};
+        std::uint8_t layer = 0;
         bool shapeCurrent = false;
         bool inWorld = false;
         bool trigger = false;
@@ -137,6 +138,7 @@ private:
         bool large = false;
         bool binned = false;
 
+        std::uint32_t stamp = 0;
         ColliderShape shape;
         // Topmost ancestor: colliders under different roots cannot be parent and child.
         const Transform* root = nullptr;
@@ -208,7 +210,7 @@ private:
     // foundPairs_ into pair order, in sortedPairs_.
     void SortFoundPairs();
     bool MayMeet(const Proxy& a, const Proxy& b) const;
-    bool StillInWorld(std::uint32_t slot, std::uint64_t id, std::uint32_t presence) const;
+    bool StillInWorld(std::uint32_t slot, std::uint64_t id, std::uint32_t presence);
     // This step's Enters, Stays and Exits from pairs_ (the last step's) and newPairs_.
     void ListEvents();
     void Deliver(EventKind kind, const Pair& pair);
