@@ -779,9 +779,24 @@ void PhysicsWorld::ListEvents() {
 }
 
 void PhysicsWorld::Deliver(EventKind kind, const Pair& pair) {
-    const int called = DeliverSide(kind, pair, true, true);
+    const int called = QuickSide(kind, pair, true, true);
     if (called >= 0)
-        DeliverSide(kind, pair, false, called > 0);
+        QuickSide(kind, pair, false, called > 0);
+}
+
+int PhysicsWorld::QuickSide(EventKind kind, const Pair& pair, bool firstSide, bool verify) {
+    // The common case without any look-up: nothing has left play since the events were listed, and the
+    // side's list of scripts is current and trusted. Everything else takes DeliverSide.
+    const Proxy& self = proxies_[firstSide ? pair.a : pair.b];
+    const std::uint64_t epoch = PresenceEpoch::Current();
+    if (epoch != listedEpoch_ || self.receiversEpoch != PresenceEpoch::ComponentsCurrent() ||
+        self.receiverCount != 1 || self.receiversPresence != epoch)
+        return DeliverSide(kind, pair, firstSide, verify);
+    MonoBehaviour* behaviour = self.firstReceiver.behaviour;
+    if (behaviour == nullptr || !behaviour->awakeCalled())
+        return 0;
+    Call(*behaviour, kind, *proxies_[firstSide ? pair.b : pair.a].collider);
+    return 1;
 }
 
 void PhysicsWorld::RefreshReceivers(Proxy& proxy) {

@@ -216,6 +216,8 @@ private:
     void Deliver(EventKind kind, const Pair& pair);
     // -1 when the pair has left the world, else the number of scripts called.
     int DeliverSide(EventKind kind, const Pair& pair, bool firstSide, bool verify);
+    // DeliverSide for a side with one script while nothing has changed, else DeliverSide itself.
+    int QuickSide(EventKind kind, const Pair& pair, bool firstSide, bool verify);
     static void Call(MonoBehaviour& behaviour, EventKind kind, Collider& other);
     void RefreshReceivers(Proxy& proxy);
     bool Accepts(const Proxy& proxy, int layerMask, QueryTriggerInteraction interaction) const;
