@@ -57,10 +57,8 @@ std::uint64_t Place(std::uint64_t key) {
 }
 
 std::uint64_t CellCount(const int (&lo)[3], const int (&hi)[3]) {
-    std::uint64_t count = 1;
-    for (int i = 0; i < 3; ++i)
-        count *= static_cast<std::uint64_t>(hi[i] - lo[i] + 1);
-    return count;
+    return static_cast<std::uint64_t>(hi[0] - lo[0] + 1) * static_cast<std::uint64_t>(hi[1] - lo[1] + 1) *
+           static_cast<std::uint64_t>(hi[2] - lo[2] + 1);
 }
 
 bool Finite(const Vector3& v) {
@@ -266,7 +264,9 @@ bool PhysicsWorld::IgnoresLayerCollision(int layer1, int layer2) const {
 
 bool PhysicsWorld::IsPresent(const Proxy& proxy) const {
     const Collider* collider = proxy.collider;
-    return collider != nullptr && ObjectRegistry::Resolve(proxy.handle) == collider && collider->enabled() &&
+    // The collider clears its proxy as it is destroyed, so a non-null one can be read; a disabled one is
+    // told without the registry.
+    return collider != nullptr && collider->enabled() && ObjectRegistry::Resolve(proxy.handle) == collider &&
            collider->gameObject().activeInHierarchy();
 }
 
@@ -630,8 +630,9 @@ void PhysicsWorld::SearchCell(const Bucket& cell) {
         const bool aChanged = allChanged || changed[a.slot] != 0;
         for (std::uint32_t j = i + 1; j < cell.count; ++j) {
             const CellEntry& b = entries[j];
-            if (BoxesMeet(a.lo, a.hi, b.lo, b.hi) && (aChanged || changed[b.slot] != 0) && std::max(a.cellMin[0], b.cellMin[0]) == cx &&
-                std::max(a.cellMin[1], b.cellMin[1]) == cy && std::max(a.cellMin[2], b.cellMin[2]) == cz)
+            if (BoxesMeet(a.lo, a.hi, b.lo, b.hi) && (aChanged || changed[b.slot] != 0) &&
+                std::max(a.cellMin[0], b.cellMin[0]) == cx && std::max(a.cellMin[1], b.cellMin[1]) == cy &&
+                std::max(a.cellMin[2], b.cellMin[2]) == cz)
                 TestPair(a.slot, b.slot);
         }
     }
