@@ -251,7 +251,8 @@ void CrowdLeader::RemoveUnit(CrowdUnit& unit, bool isCaptured) {
     onLevelChanged.Invoke();
     UpdateSpeed();
 
-    if (slot >= 0 && static_cast<std::size_t>(slot) < slotToUnit.size() && slotToUnit[slot].Handle() == member.Handle()) {
+    if (slot >= 0 && static_cast<std::size_t>(slot) < slotToUnit.size() &&
+        slotToUnit[slot].Handle() == member.Handle()) {
         slotToUnit[slot].Reset();
         firstFreeSlot = std::min(firstFreeSlot, static_cast<std::size_t>(slot));
     }

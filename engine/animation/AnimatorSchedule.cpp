@@ -24,8 +24,8 @@ struct ScheduleState {
     std::vector<Scheduled> animators; // creation order
     std::vector<Scheduled> waiting;   // made during a pass, creation order
     PlayerLoopSystemHandle system;
-    std::uint64_t clears = 0;         // PlayerLoop::Clears() when `system` was added
-    int running = 0;                  // passes of RunAll under way
+    std::uint64_t clears = 0; // PlayerLoop::Clears() when `system` was added
+    int running = 0;          // passes of RunAll under way
 };
 
 constexpr PlayerLoopTiming Timing = PlayerLoopTiming::PostLateUpdate;

@@ -29,7 +29,9 @@ public:
             throw std::runtime_error("broken state behaviour");
         entered.push_back(animator.gameObject().name());
     }
-    std::shared_ptr<StateMachineBehaviour> Instantiate() const override { return std::make_shared<EnterNote>(); }
+    std::shared_ptr<StateMachineBehaviour> Instantiate() const override {
+        return std::make_shared<EnterNote>();
+    }
 };
 
 class ExceptionCount : public ILogHandler {

@@ -70,21 +70,45 @@ TEST_F(ActiveAndEnabled, FollowsTheComponentAndEveryAncestor) {
                       Behaviour& leafScript);
     };
     const Step steps[] = {
-        {"as made", [](GameObject&, GameObject&, GameObject&, GameObject&, Behaviour&) {}},
-        {"middle off", [](GameObject&, GameObject& m, GameObject&, GameObject&, Behaviour&) { m.SetActive(false); }},
+        {"as made",
+         [](GameObject&, GameObject&, GameObject&, GameObject&, Behaviour&) {
+         }},
+        {"middle off",
+         [](GameObject&, GameObject& m, GameObject&, GameObject&, Behaviour&) {
+             m.SetActive(false);
+         }},
         {"leaf script off while hidden",
-         [](GameObject&, GameObject&, GameObject&, GameObject&, Behaviour& s) { s.SetEnabled(false); }},
-        {"middle on", [](GameObject&, GameObject& m, GameObject&, GameObject&, Behaviour&) { m.SetActive(true); }},
-        {"leaf script on", [](GameObject&, GameObject&, GameObject&, GameObject&, Behaviour& s) { s.SetEnabled(true); }},
-        {"root off", [](GameObject& r, GameObject&, GameObject&, GameObject&, Behaviour&) { r.SetActive(false); }},
+         [](GameObject&, GameObject&, GameObject&, GameObject&, Behaviour& s) {
+             s.SetEnabled(false);
+         }},
+        {"middle on",
+         [](GameObject&, GameObject& m, GameObject&, GameObject&, Behaviour&) {
+             m.SetActive(true);
+         }},
+        {"leaf script on",
+         [](GameObject&, GameObject&, GameObject&, GameObject&, Behaviour& s) {
+             s.SetEnabled(true);
+         }},
+        {"root off",
+         [](GameObject& r, GameObject&, GameObject&, GameObject&, Behaviour&) {
+             r.SetActive(false);
+         }},
         {"leaf out from under the root",
-         [](GameObject&, GameObject&, GameObject& l, GameObject&, Behaviour&) { l.transform().SetParent(nullptr); }},
+         [](GameObject&, GameObject&, GameObject& l, GameObject&, Behaviour&) {
+             l.transform().SetParent(nullptr);
+         }},
         {"leaf under the inactive object",
          [](GameObject&, GameObject&, GameObject& l, GameObject& o, Behaviour&) {
              l.transform().SetParent(&o.transform());
          }},
-        {"that object on", [](GameObject&, GameObject&, GameObject&, GameObject& o, Behaviour&) { o.SetActive(true); }},
-        {"leaf off itself", [](GameObject&, GameObject&, GameObject& l, GameObject&, Behaviour&) { l.SetActive(false); }},
+        {"that object on",
+         [](GameObject&, GameObject&, GameObject&, GameObject& o, Behaviour&) {
+             o.SetActive(true);
+         }},
+        {"leaf off itself",
+         [](GameObject&, GameObject&, GameObject& l, GameObject&, Behaviour&) {
+             l.SetActive(false);
+         }},
         {"root on, leaf back under the middle",
          [](GameObject& r, GameObject& m, GameObject& l, GameObject&, Behaviour&) {
              r.SetActive(true);
@@ -95,9 +119,9 @@ TEST_F(ActiveAndEnabled, FollowsTheComponentAndEveryAncestor) {
     for (const Step& step : steps) {
         SCOPED_TRACE(step.change);
         step.apply(*root, *middle, *leaf, *other, *leafScript);
-        for (const Behaviour* script : {static_cast<const Behaviour*>(rootScript),
-                                        static_cast<const Behaviour*>(leafScript),
-                                        static_cast<const Behaviour*>(inactiveScript)})
+        for (const Behaviour* script :
+             {static_cast<const Behaviour*>(rootScript), static_cast<const Behaviour*>(leafScript),
+              static_cast<const Behaviour*>(inactiveScript)})
             EXPECT_EQ(script->isActiveAndEnabled(),
                       script->enabled() && script->gameObject().activeInHierarchy())
                 << script->gameObject().name();
@@ -132,18 +156,18 @@ TEST_F(ActiveAndEnabled, WaitingScriptsStartOnceTheyCan) {
     hidden->SetActive(true);
     runtime.RunFrames(1, 0.02);
     EXPECT_EQ(journal, (std::vector<std::string>{"First.Start", "Opener.Start", "Second.Start", "After.Start",
-                                                 "Early.Start", "First.Update", "Early.Update", "Opener.Update",
-                                                 "Second.Update", "After.Update"}));
+                                                 "Early.Start", "First.Update", "Early.Update",
+                                                 "Opener.Update", "Second.Update", "After.Update"}));
     journal.clear();
     runtime.RunFrames(1, 0.02);
-    EXPECT_EQ(journal, (std::vector<std::string>{"First.Update", "Early.Update", "Opener.Update", "Second.Update",
-                                                 "After.Update"}));
+    EXPECT_EQ(journal, (std::vector<std::string>{"First.Update", "Early.Update", "Opener.Update",
+                                                 "Second.Update", "After.Update"}));
 }
 
 TEST_F(ActiveAndEnabled, HooksAClassLeavesAsTheyAreAreKnownWhenTheComponentIsMade) {
     GameObject* host = GameObject::Create("Host");
     const auto all = static_cast<std::uint8_t>(MonoBehaviour::FixedUpdateHook | MonoBehaviour::UpdateHook |
-                                                MonoBehaviour::LateUpdateHook);
+                                               MonoBehaviour::LateUpdateHook);
     EXPECT_EQ(host->AddComponent<Plain>()->absentHooks(), all);
     EXPECT_EQ(host->AddComponent<Starter>("S")->absentHooks(),
               static_cast<std::uint8_t>(MonoBehaviour::FixedUpdateHook | MonoBehaviour::LateUpdateHook));

@@ -184,7 +184,8 @@ TEST_F(Transforms, IsChildOfFollowsReparentingOfWholeSubtrees) {
                 bool below = false;
                 for (const Transform* at = a; at != nullptr; at = at->parent())
                     below = below || at == b;
-                EXPECT_EQ(a->IsChildOf(*b), below) << a->gameObject().name() << " under " << b->gameObject().name();
+                EXPECT_EQ(a->IsChildOf(*b), below)
+                    << a->gameObject().name() << " under " << b->gameObject().name();
             }
     };
     t[1]->SetParent(t[0]);
@@ -231,7 +232,8 @@ TEST_F(Transforms, ChangesReachTheChildrenReadAndOnlyTheChildrenStillThere) {
         ExpectNear(read.position(), expected);
         ExpectNear(unread.position(), expected); // from the root's matrix: its own stays unread
     }
-    ExpectNear(unread.localToWorldMatrix().MultiplyPoint3x4(Vector3::Zero()), root.TransformPoint(Vector3(1, 0, 0)));
+    ExpectNear(unread.localToWorldMatrix().MultiplyPoint3x4(Vector3::Zero()),
+               root.TransformPoint(Vector3(1, 0, 0)));
     leaving.SetParent(nullptr, true);
     (void)leaving.localToWorldMatrix();
     const std::uint32_t leftChanges = leaving.worldChanges();
