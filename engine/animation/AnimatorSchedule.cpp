@@ -89,6 +89,9 @@ void AnimatorSchedule::RunAll() {
         } catch (...) {
             Debug::LogException(std::current_exception());
         }
+        // Cleared meanwhile: the systems left in the pass are not run.
+        if (PlayerLoop::Clears() != state.clears)
+            break;
     }
     if (--state.running == 0 && sawDead)
         std::erase_if(state.animators, [](const Scheduled& s) { return s.animator.Get() == nullptr; });
