@@ -5,6 +5,7 @@
 #include "engine/assets/Fwd.h"
 #include "engine/core/Math/Color.h"
 #include "engine/core/MonoBehaviour.h"
+#include "engine/core/ObjectPointer.h"
 #include "engine/core/Ref.h"
 #include "engine/core/TypeName.h"
 #include "engine/di/Injectable.h"
@@ -63,14 +64,15 @@ private:
 
     Engine::Color warningColor = Engine::Color(1.0f, 0.0f, 0.0f, 1.0f);
     float pulseSpeed = 0.5f;
-    Engine::Ref<DangerZoneController> dangerZone;
+    // Read every frame: kept with the pointer, so no type check is needed on each read.
+    Engine::ObjectPointer<DangerZoneController> dangerZone;
     std::shared_ptr<Engine::Material> material;
     Engine::Color originalColor = Engine::Color::White();
     float timeOutsideZone = 0.0f;
     bool isOutsideZone = false;
     Engine::Ref<Engine::Renderer> unitRenderer;
     // The leader on the same object, looked up once: the exemption test runs every frame.
-    Engine::Ref<Gameplay::CrowdLeader> leader;
+    Engine::ObjectPointer<Gameplay::CrowdLeader> leader;
 };
 
 } // namespace Game::DangerZone

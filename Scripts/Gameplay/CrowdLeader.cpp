@@ -184,7 +184,9 @@ void CrowdLeader::PlaceUnits() {
 }
 
 void CrowdLeader::Redistribute() {
-    slotToUnit.assign(units.begin(), units.end());
+    slotToUnit.clear();
+    for (const Engine::Ref<CrowdUnit>& unit : units)
+        slotToUnit.emplace_back(unit);
     for (std::size_t i = 0; i < units.size(); ++i)
         memberSlots[units[i]] = static_cast<int>(i);
     firstFreeSlot = units.size();
@@ -200,7 +202,7 @@ void CrowdLeader::AssignFreeSlot(const Engine::Ref<CrowdUnit>& unit) {
         return;
     if (slot >= slotToUnit.size())
         slotToUnit.resize(slot + 1);
-    slotToUnit[slot] = unit;
+    slotToUnit[slot] = Engine::ObjectPointer<CrowdUnit>(unit);
     memberSlots[unit] = static_cast<int>(slot);
     firstFreeSlot = slot + 1;
 }
@@ -249,7 +251,8 @@ void CrowdLeader::RemoveUnit(CrowdUnit& unit, bool isCaptured) {
     onLevelChanged.Invoke();
     UpdateSpeed();
 
-    if (slot >= 0 && static_cast<std::size_t>(slot) < slotToUnit.size() && slotToUnit[slot] == member) {
+    if (slot >= 0 && static_cast<std::size_t>(slot) < slotToUnit.size() &&
+        slotToUnit[slot].Handle() == member.Handle()) {
         slotToUnit[slot].Reset();
         firstFreeSlot = std::min(firstFreeSlot, static_cast<std::size_t>(slot));
     }

@@ -13,6 +13,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Math/Vector3.h"
 #include "engine/core/MonoBehaviour.h"
+#include "engine/core/ObjectPointer.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeName.h"
@@ -176,8 +177,8 @@ private:
     std::vector<Engine::Vector3> gridSlots;
     std::vector<Engine::Vector3> circleSlots;
     // Slot index -> member (an empty handle marks a free slot); indices may run past the current table
-    // after a renumbering of more members than it has slots.
-    std::vector<Engine::Ref<CrowdUnit>> slotToUnit;
+    // after a renumbering of more members than it has slots. Read for every member every frame.
+    std::vector<Engine::ObjectPointer<CrowdUnit>> slotToUnit;
     // Member -> its slot index, or -1 while it holds none. Also the membership test.
     std::unordered_map<Engine::Ref<CrowdUnit>, int> memberSlots;
     // Every slot below this index is held, so the search for the lowest free slot starts here.

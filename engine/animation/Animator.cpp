@@ -1,5 +1,6 @@
 #include "engine/animation/Animator.h"
 
+#include "engine/animation/AnimatorSchedule.h"
 #include "engine/animation/StateMachineBehaviour.h"
 #include "engine/assets/TypeDescription.h"
 
@@ -40,8 +41,7 @@ std::string ParameterLabel(int id, std::string_view name) {
 } // namespace
 
 Animator::Animator() {
-    updateSystem_ =
-        PlayerLoop::AddSystem(PlayerLoopTiming::PostLateUpdate, PlayerLoopOrder, [this] { FrameUpdate(); });
+    AnimatorSchedule::Add(*this);
 }
 
 Animator::~Animator() = default;
@@ -133,6 +133,7 @@ void Animator::ResetPlayback() const {
     layer.elapsed = 0.0;
     layer.advanced = false;
     layer.entered = false;
+    layer.triggerPending = false;
     if (layer.defaultState >= 0)
         Enter(layer.defaultState, 0.0f);
 }
@@ -227,26 +228,28 @@ void Animator::SetBool(std::string_view name, bool value) {
         parameter->boolValue = value;
 }
 
+void Animator::SetTriggerValue(int id, std::string_view name, bool value) {
+    if (Parameter* parameter = FindParameter(id, AnimatorControllerParameterType::Trigger, name)) {
+        parameter->boolValue = value;
+        if (value)
+            playback_.triggerPending = true;
+    }
+}
+
 void Animator::SetTrigger(int id) {
-    if (Parameter* parameter = FindParameter(id, AnimatorControllerParameterType::Trigger, {}))
-        parameter->boolValue = true;
+    SetTriggerValue(id, {}, true);
 }
 
 void Animator::SetTrigger(std::string_view name) {
-    if (Parameter* parameter =
-            FindParameter(StringToHash(name), AnimatorControllerParameterType::Trigger, name))
-        parameter->boolValue = true;
+    SetTriggerValue(StringToHash(name), name, true);
 }
 
 void Animator::ResetTrigger(int id) {
-    if (Parameter* parameter = FindParameter(id, AnimatorControllerParameterType::Trigger, {}))
-        parameter->boolValue = false;
+    SetTriggerValue(id, {}, false);
 }
 
 void Animator::ResetTrigger(std::string_view name) {
-    if (Parameter* parameter =
-            FindParameter(StringToHash(name), AnimatorControllerParameterType::Trigger, name))
-        parameter->boolValue = false;
+    SetTriggerValue(StringToHash(name), name, false);
 }
 
 AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int layerIndex) const {
@@ -314,6 +317,16 @@ void Animator::Enter(int stateIndex, float normalizedTime) const {
 }
 
 bool Animator::FireTransition() {
+    if (!playback_.triggerPending)
+        return false;
+    // Looked for again at the next update only if a trigger stays set (one no transition from here
+    // takes) or is set again.
+    playback_.triggerPending = false;
+    for (const Parameter& parameter : playback_.parameters)
+        if (parameter.type == AnimatorControllerParameterType::Trigger && parameter.boolValue)
+            playback_.triggerPending = true;
+    if (!playback_.triggerPending)
+        return false;
     for (int pass = 0; pass < 2; ++pass) {
         for (const Transition& transition : playback_.transitions) {
             const bool fromHere = pass == 0 ? transition.from == -1 : transition.from == playback_.current;
@@ -339,7 +352,8 @@ void Animator::Update(float deltaTime) {
         return;
     if (!playback_.entered)
         NotifyEnter();
-    FireTransition();
+    if (playback_.triggerPending)
+        FireTransition();
     playback_.elapsed += deltaTime;
     playback_.advanced = true;
 }

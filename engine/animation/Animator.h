@@ -33,7 +33,6 @@
 #include "engine/animation/AnimatorUpdateMode.h"
 #include "engine/assets/Fwd.h"
 #include "engine/core/Behaviour.h"
-#include "engine/core/PlayerLoopSystemHandle.h"
 #include "engine/core/TypeName.h"
 #include "engine/di/IInjectable.h"
 
@@ -119,6 +118,8 @@ public:
     void Update(float deltaTime);
 
 private:
+    friend class AnimatorSchedule;
+
     struct Parameter {
         std::string name;
         int nameHash = 0;
@@ -145,15 +146,19 @@ private:
     // replaced by the asset reader behind the animator's back, so every use first checks that the
     // layer was built from the controller held now (Layer()).
     struct Playback {
+        // What every update reads first.
+        int current = -1;
+        bool advanced = false; // whether the current state had an update (for zero-length states)
+        bool entered = false;  // whether the current state's behaviours were told it was entered
+        // Whether a trigger may be set (SetTrigger since the last update that found none), so an
+        // update looks for a transition only then.
+        bool triggerPending = false;
+        double elapsed = 0.0;  // seconds in the current state
         std::shared_ptr<AnimatorController> boundController;
         std::vector<Parameter> parameters;
         std::vector<State> states;
         std::vector<Transition> transitions;
         int defaultState = -1;
-        int current = -1;
-        double elapsed = 0.0;  // seconds in the current state
-        bool advanced = false; // whether the current state had an update (for zero-length states)
-        bool entered = false;  // whether the current state's behaviours were told it was entered
         std::vector<std::vector<std::shared_ptr<StateMachineBehaviour>>> behaviours; // by state index
     };
 
@@ -166,6 +171,7 @@ private:
                                    bool acceptTrigger = false) const;
     int FindState(int hash) const;
     void ResetPlayback() const;
+    void SetTriggerValue(int id, std::string_view name, bool value);
     void Enter(int stateIndex, float normalizedTime) const;
     bool FireTransition();
     // Tells the behaviours of the state left and of the state entered, in that order.
@@ -174,11 +180,10 @@ private:
     const std::vector<std::shared_ptr<StateMachineBehaviour>>& BehavioursOf(int stateIndex) const;
     std::vector<StateMachineBehaviour*> AllBehaviours() const;
 
-    std::shared_ptr<AnimatorController> controller_;
     AnimatorUpdateMode updateMode_ = AnimatorUpdateMode::Normal;
-    mutable Playback playback_;
-    PlayerLoopSystemHandle updateSystem_;
     bool injected_ = false;
+    std::shared_ptr<AnimatorController> controller_;
+    mutable Playback playback_;
 };
 
 template <class T>

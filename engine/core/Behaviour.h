@@ -10,7 +10,14 @@ class Behaviour : public Component {
 public:
     bool enabled() const { return enabled_; }
     void SetEnabled(bool enabled);
-    bool isActiveAndEnabled() const;
+    // `enabled && gameObject().activeInHierarchy()`, kept on the component itself: the frame loop, the
+    // animators and the controllers ask it of thousands of components a frame.
+    bool isActiveAndEnabled() const { return activeAndEnabled_; }
+
+    // Frame loop side: the owner took the component (isActiveAndEnabled is false before); and
+    // recomputing isActiveAndEnabled after the owner's activeInHierarchy changed.
+    void Attached();
+    void RefreshActiveAndEnabled();
 
 protected:
     Behaviour() = default;
@@ -18,6 +25,8 @@ protected:
 
 private:
     bool enabled_ = true;
+    bool attached_ = false;
+    bool activeAndEnabled_ = false;
 };
 
 } // namespace Engine

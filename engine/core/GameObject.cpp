@@ -50,8 +50,13 @@ void GameObject::RefreshActiveInHierarchy() {
     const Transform* parent = transform_->parent();
     const bool was = activeInHierarchy_;
     activeInHierarchy_ = activeSelf_ && (parent == nullptr || parent->gameObject().activeInHierarchy_);
-    if (was && !activeInHierarchy_)
-        PresenceEpoch::Advance();
+    if (was != activeInHierarchy_) {
+        if (!activeInHierarchy_)
+            PresenceEpoch::Advance();
+        for (const auto& component : components_)
+            if (auto* behaviour = DowncastCache<Behaviour>::Cast(component.get()))
+                behaviour->RefreshActiveAndEnabled();
+    }
     for (int i = 0; i < transform_->childCount(); ++i)
         transform_->GetChild(i)->gameObject().RefreshActiveInHierarchy();
 }
@@ -75,15 +80,18 @@ void GameObject::SetActive(bool active) {
     }
 }
 
-void GameObject::AttachComponent(std::unique_ptr<Component> component) {
+void GameObject::AttachComponent(std::unique_ptr<Component> component, std::uint8_t emptyHooks) {
     Component* attached = component.get();
     attached->gameObject_ = this;
     attached->transform_ = transform_;
     components_.push_back(std::move(component));
     PresenceEpoch::AdvanceComponents();
+    if (auto* switchable = DowncastCache<Behaviour>::Cast(attached))
+        switchable->Attached();
     auto* behaviour = dynamic_cast<MonoBehaviour*>(attached);
     if (behaviour == nullptr)
         return;
+    behaviour->MarkHooksAbsent(emptyHooks);
     ObjectLifecycle::RegisterBehaviour(behaviour);
     if (!activeInHierarchy() || !IsAlive())
         return;

@@ -3,6 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/DowncastCache.h"
 #include "engine/core/Exceptions.h"
+#include "engine/core/MonoBehaviour.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Scene.h"
@@ -15,8 +16,6 @@
 #include <vector>
 
 namespace Engine {
-
-class MonoBehaviour;
 
 // An object in a scene: a name, tag, layer, active flag, a Transform and any number of components it
 // owns. The scene owns the game object.
@@ -84,7 +83,8 @@ protected:
 private:
     friend struct SceneData;
     explicit GameObject(std::string name);
-    void AttachComponent(std::unique_ptr<Component> component);
+    // emptyHooks: the step hooks the component's class is known to leave empty (MonoBehaviour).
+    void AttachComponent(std::unique_ptr<Component> component, std::uint8_t emptyHooks);
     void CollectHierarchy(std::vector<const GameObject*>& out, bool includeInactive) const;
     static std::vector<const GameObject*> AllObjectsInHierarchyOrder(bool includeInactive);
 
@@ -104,7 +104,10 @@ T* GameObject::AddComponent(Args&&... args) {
     static_assert(!std::is_same_v<T, Transform>, "every game object has exactly one Transform");
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
     T* added = component.get();
-    AttachComponent(std::move(component));
+    if constexpr (std::is_base_of_v<MonoBehaviour, T>)
+        AttachComponent(std::move(component), MonoBehaviour::HooksLeftEmpty<T>());
+    else
+        AttachComponent(std::move(component), 0);
     return added;
 }
 

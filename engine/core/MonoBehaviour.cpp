@@ -34,6 +34,7 @@ CancellationToken MonoBehaviour::GetCancellationTokenOnDestroy() {
 
 void MonoBehaviour::RunAwake() {
     awakeCalled_ = true;
+    ObjectLifecycle::NoteStartable();
     ObjectLifecycle::Guarded([this] { Awake(); }, this);
 }
 

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <type_traits>
 
 namespace Engine {
 
@@ -54,8 +55,14 @@ public:
     void RunOnDestroy();
     bool enableDelivered() const { return enableDelivered_; }
     enum Hook : std::uint8_t { FixedUpdateHook = 1, UpdateHook = 2, LateUpdateHook = 4 };
-    // The hooks whose base (empty) version has run: ones the script's class does not override.
+    // The hooks whose base (empty) version has run, or that T's class is known not to override.
     std::uint8_t absentHooks() const { return absentHooks_; }
+    void MarkHooksAbsent(std::uint8_t hooks) { absentHooks_ |= hooks; }
+    // The step hooks that T, where it is the object's own class, leaves as they are here (known where
+    // the component is made, so such a behaviour never joins the passes of those hooks). A hook T's
+    // class hides from this check (a private override, an overload) counts as overridden.
+    template <class T>
+    static constexpr std::uint8_t HooksLeftEmpty();
 
 protected:
     MonoBehaviour();
@@ -69,5 +76,21 @@ private:
     bool destroyDelivered_ = false;
     std::uint8_t absentHooks_ = 0;
 };
+
+template <class T>
+constexpr std::uint8_t MonoBehaviour::HooksLeftEmpty() {
+    using Hook = void (MonoBehaviour::*)();
+    std::uint8_t hooks = 0;
+    if constexpr (requires { &T::FixedUpdate; })
+        if constexpr (std::is_same_v<decltype(&T::FixedUpdate), Hook>)
+            hooks |= FixedUpdateHook;
+    if constexpr (requires { &T::Update; })
+        if constexpr (std::is_same_v<decltype(&T::Update), Hook>)
+            hooks |= UpdateHook;
+    if constexpr (requires { &T::LateUpdate; })
+        if constexpr (std::is_same_v<decltype(&T::LateUpdate), Hook>)
+            hooks |= LateUpdateHook;
+    return hooks;
+}
 
 } // namespace Engine

@@ -3,6 +3,7 @@
 #include "engine/core/AwakeningScope.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/MonoBehaviour.h"
+#include "engine/core/ObjectPointer.h"
 #include "engine/core/Time.h"
 
 #include <algorithm>
@@ -14,14 +15,7 @@ namespace Engine {
 namespace {
 
 // A behaviour with the handle it had when registered: checked through the registry, no dynamic_cast.
-struct Entry {
-    MonoBehaviour* behaviour = nullptr;
-    ObjectHandle handle;
-
-    MonoBehaviour* Get() const {
-        return ObjectRegistry::Resolve(handle) == static_cast<Object*>(behaviour) ? behaviour : nullptr;
-    }
-};
+using Entry = ObjectPointer<MonoBehaviour>;
 
 // The step hooks, in the order of their lists in LifecycleState::hooked.
 constexpr std::uint8_t StepHooks[] = {MonoBehaviour::FixedUpdateHook, MonoBehaviour::UpdateHook,
@@ -29,6 +23,8 @@ constexpr std::uint8_t StepHooks[] = {MonoBehaviour::FixedUpdateHook, MonoBehavi
 // The list of every behaviour is tidied of dead entries once it holds this many more than were alive at
 // the last tidy (and twice as many), so it stays in proportion to the live behaviours.
 constexpr std::size_t TidySlack = 256;
+// How many entries ahead a pass asks for the behaviours it will look at.
+constexpr std::size_t PrefetchDistance = 8;
 
 struct LifecycleState {
     std::vector<Entry> behaviours; // creation order
@@ -71,16 +67,18 @@ void AwakeningScope::Release() {
 
 void ObjectLifecycle::RegisterBehaviour(MonoBehaviour* behaviour) {
     auto& state = State();
-    const Entry entry{behaviour, static_cast<Object*>(behaviour)->Handle()};
+    const Entry entry(behaviour);
     // Not while a pass walks the list by index: it compacts the list itself when it ends.
     if (!state.walkingBehaviours && state.behaviours.size() >= 2 * state.liveAtTidy + TidySlack) {
         std::erase_if(state.behaviours, [](const Entry& e) { return e.Get() == nullptr; });
         state.liveAtTidy = state.behaviours.size();
     }
     state.behaviours.push_back(entry);
-    for (auto& list : state.hooked)
-        list.push_back(entry);
+    for (std::size_t hook = 0; hook < std::size(StepHooks); ++hook)
+        if ((behaviour->absentHooks() & StepHooks[hook]) == 0)
+            state.hooked[hook].push_back(entry);
     state.unstarted.push_back(entry);
+    NoteStartable();
 }
 
 bool ObjectLifecycle::IsBatching() {
@@ -183,6 +181,12 @@ void ObjectLifecycle::ForEachBehaviour(F&& visit) {
 }
 
 void ObjectLifecycle::RunPendingStarts() {
+    // A pass during which nothing could make a waiting behaviour startable leaves the next one
+    // nothing to start: what it looks at (awake, alive, active and enabled) did not change, except for
+    // destruction, which only takes behaviours out.
+    if (!startsMayRun_)
+        return;
+    startsMayRun_ = false;
     auto& unstarted = State().unstarted;
     // The same visits, in the same order, as a pass over every behaviour: started ones never start
     // again, so only those still waiting are walked. Behaviours registered during the pass wait for
@@ -213,6 +217,8 @@ void ObjectLifecycle::RunHook(std::size_t hook, F&& call) {
     const std::size_t count = list.size();
     std::size_t kept = 0;
     for (std::size_t i = 0; i < count; ++i) {
+        if (i + PrefetchDistance < count)
+            list[i + PrefetchDistance].Prefetch();
         const Entry entry = list[i];
         MonoBehaviour* b = entry.Get();
         if (b == nullptr)
@@ -259,6 +265,7 @@ void ObjectLifecycle::Reset() {
     for (auto& list : state.hooked)
         list.clear();
     state.unstarted.clear();
+    startsMayRun_ = true;
     state.batchDepth = 0;
     state.pendingActivation.clear();
     state.destroyQueue.clear();

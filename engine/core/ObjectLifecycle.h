@@ -17,6 +17,10 @@ class Object;
 class ObjectLifecycle {
 public:
     static void RegisterBehaviour(MonoBehaviour* behaviour);
+    // Something happened that may let a behaviour waiting for its Start have it: a behaviour was
+    // registered or awoken, or one turned active and enabled. Until then the pending-starts pass has
+    // nothing to do.
+    static void NoteStartable() { startsMayRun_ = true; }
 
     static bool IsBatching();
     static void BeginBatch();
@@ -44,6 +48,7 @@ public:
     static void Reset();
 
 private:
+    static inline bool startsMayRun_ = true;
     static bool Runnable(const MonoBehaviour* behaviour);
     template <class F>
     static void ForEachBehaviour(F&& visit);

@@ -113,8 +113,10 @@ void PlayerLoop::RunSystems(PlayerLoopTiming timing) {
             Debug::LogException(std::current_exception());
         }
     }
-    if (--phase.running == 0)
+    if (--phase.running == 0) {
+        ++phase.passesEnded;
         Tidy(phase);
+    }
 }
 
 void PlayerLoop::Tidy(Phase& phase) {
@@ -159,6 +161,7 @@ void PlayerLoop::Clear() {
     // work back (releasing one completion source releases another, which schedules its waiters), to
     // this phase or to one already cleared. Each list is moved out before it is destroyed, so nothing
     // is added to a vector while it clears, and the phases are swept again until a sweep finds nothing.
+    ++clears_;
     bool found = true;
     while (found) {
         found = false;

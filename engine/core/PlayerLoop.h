@@ -30,6 +30,13 @@ public:
 
     static std::size_t ContinuationCount(PlayerLoopTiming timing);
 
+    // For code that runs many items from one system and keeps the rules above for them: whether the
+    // phase's systems are being run, how many passes over them have ended, and how many times the
+    // loop was cleared (Clear drops every system).
+    static bool RunningSystems(PlayerLoopTiming timing) { return PhaseOf(timing).running > 0; }
+    static std::uint64_t PassesEnded(PlayerLoopTiming timing) { return PhaseOf(timing).passesEnded; }
+    static std::uint64_t Clears() { return clears_; }
+
     // Frame loop side.
     static void RunContinuations(PlayerLoopTiming timing);
     static void RunSystems(PlayerLoopTiming timing);
@@ -48,7 +55,9 @@ private:
         std::vector<System> added;       // registered during a pass, merged in once it ends
         int running = 0;                 // passes over `systems` under way (a system may run the phase)
         bool holes = false;              // entries were marked removed during a pass
+        std::uint64_t passesEnded = 0;   // outermost passes ended (when `added` joins `systems`)
     };
+    static inline std::uint64_t clears_ = 0;
     static void Insert(std::vector<System>& systems, System system);
     static void Tidy(Phase& phase);
     static bool ClearOnce(Phase& phase);

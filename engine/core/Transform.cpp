@@ -36,13 +36,6 @@ Transform* Transform::Find(std::string_view path) const {
     return nullptr;
 }
 
-bool Transform::IsChildOf(const Transform& ancestor) const {
-    for (const Transform* at = this; at != nullptr; at = at->parent_)
-        if (at == &ancestor)
-            return true;
-    return false;
-}
-
 int Transform::GetSiblingIndex() const {
     if (parent_ != nullptr) {
         auto& siblings = parent_->children_;
@@ -89,12 +82,14 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     const bool wasActive = gameObject().activeInHierarchy();
 
     if (parent_ != nullptr) {
+        UnlistFresh();
         auto& siblings = parent_->children_;
         siblings.erase(std::find(siblings.begin(), siblings.end(), this));
     } else if (SceneData* scene = SceneManager::Find(gameObject().scene().handle())) {
         scene->RemoveRoot(&gameObject());
     }
     parent_ = parent;
+    SetDepth(parent_ != nullptr ? parent_->depth_ + 1 : 0);
     Invalidate();
     if (parent_ != nullptr) {
         parent_->children_.push_back(this);
@@ -126,10 +121,26 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
 void Transform::DetachFromParentForDestroy() {
     if (parent_ == nullptr)
         return;
+    UnlistFresh();
     auto& siblings = parent_->children_;
     siblings.erase(std::find(siblings.begin(), siblings.end(), this));
     parent_ = nullptr;
+    SetDepth(0);
     Invalidate();
+}
+
+void Transform::UnlistFresh() {
+    if (!listedFresh_)
+        return;
+    auto& fresh = parent_->freshChildren_;
+    fresh.erase(std::find(fresh.begin(), fresh.end(), this));
+    listedFresh_ = false;
+}
+
+void Transform::SetDepth(std::uint32_t depth) {
+    depth_ = depth;
+    for (Transform* child : children_)
+        child->SetDepth(depth + 1);
 }
 
 void Transform::Invalidate() {
@@ -137,12 +148,17 @@ void Transform::Invalidate() {
         return; // its descendants are stale already
     worldStale_ = true;
     ++worldChanges_;
-    for (Transform* child : children_)
-        child->Invalidate();
+    InvalidateFreshChildren();
 }
 
-Vector3 Transform::position() const {
-    return parent_ != nullptr ? parent_->TransformPoint(localPosition_) : localPosition_;
+void Transform::InvalidateFreshChildren() {
+    // A child not listed is stale already (so are its descendants): the same outcome as visiting every
+    // child.
+    for (Transform* child : freshChildren_) {
+        child->listedFresh_ = false;
+        child->Invalidate();
+    }
+    freshChildren_.clear();
 }
 
 void Transform::Translated() {
@@ -157,8 +173,7 @@ void Transform::Translated() {
     world_.values[13] = localPosition_.y;
     world_.values[14] = localPosition_.z;
     ++worldChanges_;
-    for (Transform* child : children_)
-        child->Invalidate();
+    InvalidateFreshChildren();
 }
 
 void Transform::SetPosition(const Vector3& value) {
@@ -169,10 +184,6 @@ void Transform::SetPosition(const Vector3& value) {
     }
     localPosition_ = value;
     Translated();
-}
-
-Quaternion Transform::rotation() const {
-    return parent_ != nullptr ? parent_->rotation() * localRotation_ : localRotation_;
 }
 
 void Transform::SetRotation(const Quaternion& value) {
@@ -192,24 +203,28 @@ Vector3 Transform::lossyScale() const {
     return Vector3::Scale(parent_->lossyScale(), localScale_);
 }
 
-Matrix4x4 Transform::localToWorldMatrix() const {
-    if (worldStale_) {
-        // A child placed exactly on its parent (a collider or model object under a unit) takes the
-        // parent's matrix as it is.
-        const bool identity = localPosition_.x == 0.0f && localPosition_.y == 0.0f &&
-                              localPosition_.z == 0.0f && localRotation_.x == 0.0f &&
-                              localRotation_.y == 0.0f && localRotation_.z == 0.0f &&
-                              localRotation_.w == 1.0f && localScale_.x == 1.0f && localScale_.y == 1.0f &&
-                              localScale_.z == 1.0f;
-        if (parent_ != nullptr && identity) {
-            world_ = parent_->localToWorldMatrix();
-        } else {
-            const Matrix4x4 local = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
-            world_ = parent_ != nullptr ? parent_->localToWorldMatrix() * local : local;
-        }
+void Transform::RecomputeWorld() const {
+    if (parent_ == nullptr) {
+        world_ = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
         worldStale_ = false;
+        return;
     }
-    return world_;
+    // A child placed exactly on its parent (a collider or model object under a unit) takes the
+    // parent's matrix as it is.
+    const bool identity = localPosition_.x == 0.0f && localPosition_.y == 0.0f && localPosition_.z == 0.0f &&
+                          localRotation_.x == 0.0f && localRotation_.y == 0.0f && localRotation_.z == 0.0f &&
+                          localRotation_.w == 1.0f && localScale_.x == 1.0f && localScale_.y == 1.0f &&
+                          localScale_.z == 1.0f;
+    const Matrix4x4& parentWorld = parent_->localToWorldMatrix();
+    if (identity)
+        world_ = parentWorld;
+    else
+        world_ = parentWorld * Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
+    worldStale_ = false;
+    if (!listedFresh_) {
+        listedFresh_ = true;
+        parent_->freshChildren_.push_back(const_cast<Transform*>(this));
+    }
 }
 
 Vector3 Transform::TransformPoint(const Vector3& point) const {

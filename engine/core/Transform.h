@@ -27,7 +27,14 @@ public:
     int childCount() const { return static_cast<int>(children_.size()); }
     Transform* GetChild(int index) const;
     Transform* Find(std::string_view path) const;
-    bool IsChildOf(const Transform& ancestor) const;
+    // Whether this is `ancestor` or lies under it: one look at each depth, then as many steps up as
+    // this lies deeper (the physics world asks it of every candidate pair).
+    bool IsChildOf(const Transform& ancestor) const {
+        const Transform* at = this;
+        for (std::uint32_t depth = depth_; depth > ancestor.depth_; --depth)
+            at = at->parent_;
+        return at == &ancestor;
+    }
     int GetSiblingIndex() const;
     void SetSiblingIndex(int index);
     void SetAsFirstSibling() { SetSiblingIndex(0); }
@@ -51,9 +58,9 @@ public:
     Vector3 localEulerAngles() const { return localRotation_.EulerAngles(); }
     void SetLocalEulerAngles(const Vector3& degrees) { SetLocalRotation(Quaternion::Euler(degrees)); }
 
-    Vector3 position() const;
+    Vector3 position() const { return parent_ != nullptr ? parent_->TransformPoint(localPosition_) : localPosition_; }
     void SetPosition(const Vector3& value);
-    Quaternion rotation() const;
+    Quaternion rotation() const { return parent_ != nullptr ? parent_->rotation() * localRotation_ : localRotation_; }
     void SetRotation(const Quaternion& value);
     Vector3 eulerAngles() const { return rotation().EulerAngles(); }
     void SetEulerAngles(const Vector3& degrees) { SetRotation(Quaternion::Euler(degrees)); }
@@ -65,7 +72,11 @@ public:
     Vector3 forward() const { return rotation() * Vector3::Forward(); }
     void SetForward(const Vector3& direction) { SetRotation(Quaternion::LookRotation(direction)); }
 
-    Matrix4x4 localToWorldMatrix() const;
+    const Matrix4x4& localToWorldMatrix() const {
+        if (worldStale_)
+            RecomputeWorld();
+        return world_;
+    }
     // Counts the changes of the world pose (this transform's or an ancestor's, reparenting included).
     // Something derived from the world matrix, read together with this count, is current while the
     // count stays the same.
@@ -89,20 +100,33 @@ private:
     Transform() = default;
     // Marks this transform's world matrix, and those of its descendants, stale.
     void Invalidate();
+    // Marks the children with a fresh matrix (and so their descendants) stale.
+    void InvalidateFreshChildren();
     // After localPosition_ changed: as Invalidate, but a root's fresh matrix takes the new translation.
     void Translated();
+    void RecomputeWorld() const;
+    // Leaves the parent's list of fresh children (before the parent changes).
+    void UnlistFresh();
+    void SetDepth(std::uint32_t depth);
 
     Transform* parent_ = nullptr;
-    std::vector<Transform*> children_;
-    Vector3 localPosition_ = Vector3::Zero();
-    Quaternion localRotation_ = Quaternion::Identity();
-    Vector3 localScale_ = Vector3::One();
-    mutable Matrix4x4 world_;
+    std::uint32_t depth_ = 0; // the number of ancestors
     mutable bool worldStale_ = true;
+    // Whether this is in its parent's freshChildren_.
+    mutable bool listedFresh_ = false;
     // Bumped whenever the world matrix turns stale, or a root's fresh matrix is moved (Translated): a
     // fresh matrix changes on any change, and reading it makes it fresh, so no change goes uncounted
     // after a read.
     std::uint32_t worldChanges_ = 0;
+    Vector3 localPosition_ = Vector3::Zero();
+    Quaternion localRotation_ = Quaternion::Identity();
+    Vector3 localScale_ = Vector3::One();
+    mutable Matrix4x4 world_;
+    std::vector<Transform*> children_;
+    // The children whose matrix was computed since this one last turned stale: every child with a fresh
+    // matrix is here (a stale one may be too), so a change visits only the children it can affect, not
+    // the ones nobody reads (models, labels).
+    mutable std::vector<Transform*> freshChildren_;
 };
 
 } // namespace Engine

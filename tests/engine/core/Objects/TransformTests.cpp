@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <iterator>
+#include <string>
 
 using namespace Engine;
 
@@ -170,4 +171,74 @@ TEST_F(Transforms, RootMovedAfterAReadHasTheMatrixARecomputationGives) {
         EXPECT_FLOAT_EQ(childAt.y, wanted.y);
         EXPECT_FLOAT_EQ(childAt.z, wanted.z);
     }
+}
+
+// IsChildOf against a walk up the parents, after moves that change the depth of a whole subtree.
+TEST_F(Transforms, IsChildOfFollowsReparentingOfWholeSubtrees) {
+    Transform* t[5];
+    for (int i = 0; i < 5; ++i)
+        t[i] = &GameObject::Create("T" + std::to_string(i))->transform();
+    auto expectWalks = [&] {
+        for (const Transform* a : t)
+            for (const Transform* b : t) {
+                bool below = false;
+                for (const Transform* at = a; at != nullptr; at = at->parent())
+                    below = below || at == b;
+                EXPECT_EQ(a->IsChildOf(*b), below)
+                    << a->gameObject().name() << " under " << b->gameObject().name();
+            }
+    };
+    t[1]->SetParent(t[0]);
+    t[2]->SetParent(t[1]);
+    t[3]->SetParent(t[2]);
+    expectWalks();
+    t[1]->SetParent(t[4]); // the chain 1-2-3 one deeper
+    expectWalks();
+    t[2]->SetParent(nullptr); // 2-3 up to the top
+    expectWalks();
+    t[4]->SetParent(t[3]);
+    expectWalks();
+    Object::DestroyImmediate(&t[3]->gameObject()); // 3 with 4 and 1 below it
+    t[3] = t[2];
+    t[4] = t[0];
+    t[1] = t[2];
+    expectWalks();
+}
+
+// A change reaches only the descendants whose matrix was read since the last change; the rest are
+// stale already. Children that leave (reparented, destroyed) are no longer reached from the old parent.
+TEST_F(Transforms, ChangesReachTheChildrenReadAndOnlyTheChildrenStillThere) {
+    Transform& root = GameObject::Create("Root")->transform();
+    Transform& read = GameObject::Create("Read")->transform();
+    Transform& unread = GameObject::Create("Unread")->transform();
+    Transform& leaving = GameObject::Create("Leaving")->transform();
+    Transform& doomed = GameObject::Create("Doomed")->transform();
+    for (Transform* child : {&read, &unread, &leaving, &doomed}) {
+        child->SetParent(&root, false);
+        child->SetLocalPosition(Vector3(1, 0, 0));
+    }
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        (void)read.localToWorldMatrix();
+        (void)leaving.localToWorldMatrix();
+        (void)doomed.localToWorldMatrix();
+        const std::uint32_t readChanges = read.worldChanges();
+        const std::uint32_t unreadChanges = unread.worldChanges();
+        root.SetRotation(Quaternion::Euler(0, 30.0f * static_cast<float>(round + 1), 0));
+        root.SetPosition(Vector3(static_cast<float>(round), 0, 0));
+        EXPECT_NE(read.worldChanges(), readChanges);
+        EXPECT_EQ(unread.worldChanges(), unreadChanges) << "stale since it was last changed";
+        const Vector3 expected = root.TransformPoint(Vector3(1, 0, 0));
+        ExpectNear(read.position(), expected);
+        ExpectNear(unread.position(), expected); // from the root's matrix: its own stays unread
+    }
+    ExpectNear(unread.localToWorldMatrix().MultiplyPoint3x4(Vector3::Zero()),
+               root.TransformPoint(Vector3(1, 0, 0)));
+    leaving.SetParent(nullptr, true);
+    (void)leaving.localToWorldMatrix();
+    const std::uint32_t leftChanges = leaving.worldChanges();
+    Object::DestroyImmediate(&doomed.gameObject());
+    root.SetPosition(Vector3(0, 5, 0));
+    EXPECT_EQ(leaving.worldChanges(), leftChanges);
+    ExpectNear(read.position(), root.TransformPoint(Vector3(1, 0, 0)));
 }
