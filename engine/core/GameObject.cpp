@@ -53,6 +53,8 @@ void GameObject::RefreshActiveInHierarchy() {
     if (was != activeInHierarchy_) {
         if (!activeInHierarchy_)
             PresenceEpoch::Advance();
+        else
+            PresenceEpoch::AdvanceArrivals();
         for (const auto& component : components_)
             if (auto* behaviour = DowncastCache<Behaviour>::Cast(component.get()))
                 behaviour->RefreshActiveAndEnabled();

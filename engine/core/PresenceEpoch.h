@@ -20,6 +20,11 @@ public:
     static std::uint64_t ComponentsCurrent() { return components_; }
     static void AdvanceComponents() { ++components_; }
 
+    // The other way: counts game objects turning active in the hierarchy, so that code which found
+    // some objects out of play may trust that answer while this count stays the same.
+    static std::uint64_t ArrivalsCurrent() { return arrivals_; }
+    static void AdvanceArrivals() { ++arrivals_; }
+
     // Likewise for game object layers: counts every layer change.
     static std::uint64_t LayersCurrent() { return layers_; }
     static void AdvanceLayers() { ++layers_; }
@@ -28,6 +33,7 @@ private:
     static inline std::uint64_t value_ = 0;
     static inline std::uint64_t components_ = 0;
     static inline std::uint64_t layers_ = 0;
+    static inline std::uint64_t arrivals_ = 0;
 };
 
 } // namespace Engine

@@ -148,6 +148,7 @@ void Transform::Invalidate() {
         return; // its descendants are stale already
     worldStale_ = true;
     ++worldChanges_;
+    ++anyWorldChanges_;
     InvalidateFreshChildren();
 }
 
@@ -173,6 +174,7 @@ void Transform::Translated() {
     world_.values[13] = localPosition_.y;
     world_.values[14] = localPosition_.z;
     ++worldChanges_;
+    ++anyWorldChanges_;
     InvalidateFreshChildren();
 }
 

@@ -81,6 +81,8 @@ public:
     // Something derived from the world matrix, read together with this count, is current while the
     // count stays the same.
     std::uint32_t worldChanges() const { return worldChanges_; }
+    // Counts the world pose changes of every transform: while it stays the same, no transform moved.
+    static std::uint64_t AnyWorldChanges() { return anyWorldChanges_; }
     Matrix4x4 worldToLocalMatrix() const { return localToWorldMatrix().Inverse(); }
     Vector3 TransformPoint(const Vector3& point) const;
     Vector3 InverseTransformPoint(const Vector3& point) const;
@@ -118,6 +120,7 @@ private:
     // fresh matrix changes on any change, and reading it makes it fresh, so no change goes uncounted
     // after a read.
     std::uint32_t worldChanges_ = 0;
+    static inline std::uint64_t anyWorldChanges_ = 0;
     Vector3 localPosition_ = Vector3::Zero();
     Quaternion localRotation_ = Quaternion::Identity();
     Vector3 localScale_ = Vector3::One();

@@ -8,6 +8,7 @@
 #include "engine/core/ObjectRegistry.h"
 #include "engine/core/PlayerLoop.h"
 #include "engine/core/PresenceEpoch.h"
+#include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RaycastHit.h"
@@ -146,6 +147,9 @@ void PhysicsWorld::ResetForShutdown() {
     syncedEpoch_ = ~std::uint64_t{0};
     syncedLayers_ = ~std::uint64_t{0};
     layerMatrixChanged_ = false;
+    syncedArrivals_ = ~std::uint64_t{0};
+    syncedPoses_ = ~std::uint64_t{0};
+    shapesChanged_ = false;
     gridBuilt_ = false;
     gridRebuilt_ = false;
     changed_ = {};
@@ -227,8 +231,10 @@ void PhysicsWorld::NoteLeft(Collider& collider) {
 
 void PhysicsWorld::NoteShapeChanged(Collider& collider) {
     if (collider.worldRun_ == run_ && collider.worldSlot_ < proxies_.size() &&
-        proxies_[collider.worldSlot_].collider == &collider)
+        proxies_[collider.worldSlot_].collider == &collider) {
         proxies_[collider.worldSlot_].shapeCurrent = false;
+        shapesChanged_ = true;
+    }
 }
 
 void PhysicsWorld::NoteReturned(Collider& collider) {
@@ -345,6 +351,17 @@ void PhysicsWorld::SyncAll() {
     for (std::uint32_t slot : unbinned_)
         proxies_[slot].shapeCurrent = false;
     const bool presenceKnown = PresenceEpoch::Current() == syncedEpoch_;
+    // Nothing moved, came into play, left it or was reshaped since the last sync: every collider
+    // stands as that sync read it, and the grid with it.
+    const bool still = presenceKnown && gridBuilt_ && !layersChanged && unbinned_.empty() &&
+                       removedSinceSync_ == 0 && !shapesChanged_ &&
+                       PresenceEpoch::ArrivalsCurrent() == syncedArrivals_ &&
+                       Transform::AnyWorldChanges() == syncedPoses_;
+    shapesChanged_ = false;
+    syncedArrivals_ = PresenceEpoch::ArrivalsCurrent();
+    syncedPoses_ = Transform::AnyWorldChanges();
+    if (still)
+        return;
     bool changed = !unbinned_.empty() || removedSinceSync_ > 0 || !gridBuilt_;
     if (removedSinceSync_ > 0) {
         order_.erase(

@@ -235,6 +235,11 @@ private:
     std::uint64_t syncedEpoch_ = ~std::uint64_t{0};
     std::uint64_t syncedLayers_ = ~std::uint64_t{0};
     bool layerMatrixChanged_ = false;
+    // PresenceEpoch::ArrivalsCurrent() and Transform::AnyWorldChanges() at the last sync, and whether a
+    // collider's settings changed since (see SyncAll).
+    std::uint64_t syncedArrivals_ = ~std::uint64_t{0};
+    std::uint64_t syncedPoses_ = ~std::uint64_t{0};
+    bool shapesChanged_ = false;
     bool gridBuilt_ = false;
     // Built by this step's sync, so its cells' counts of unchanged entries hold for the pair search.
     bool gridRebuilt_ = false;
