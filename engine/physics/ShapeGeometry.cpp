@@ -53,6 +53,22 @@ bool ClipToBox(const Vector3& origin, const Vector3& delta, const Vector3& h, fl
     return true;
 }
 
+// True when a segment from `a` along `delta` (in the box's local coordinates, as SegmentBox reads them)
+// rises straight up the box's Y from on or over its top face, within its sides (the capsule of a
+// controller standing on the floor); *lowEndSq is then the squared distance of its lower end from the
+// box. Every point SegmentBox's search evaluates lies in the column over the face, at parameters of at
+// least 0: its squared distance is the square of its height over the face, which does not fall as the
+// parameter grows (float sums and products keep order), so the distance SegmentBox returns, the least
+// it evaluated, is *lowEndSq itself.
+bool RisesFromTop(const Vector3& a, const Vector3& delta, const Vector3& h, float* lowEndSq) {
+    if (!(delta.x == 0.0f && delta.z == 0.0f && delta.y >= 0.0f && std::isfinite(delta.y) &&
+          std::fabs(a.x) <= h.x && std::fabs(a.z) <= h.z && a.y >= h.y && std::isfinite(a.y)))
+        return false;
+    const float height = a.y - h.y;
+    *lowEndSq = height * height;
+    return true;
+}
+
 // Ray against a sphere; the smallest t >= 0 of the surface ahead, when the origin is outside.
 bool RaySphere(const Vector3& origin, const Vector3& direction, const Vector3& center, float radius,
                float* t) {
@@ -337,6 +353,13 @@ bool ShapeGeometry::PenetrationNear(const Vector3& p0, const Vector3& p1, float 
         *depth = reach - distance;
         return true;
     }
+    const Vector3 a = ToLocal(solid, p0);
+    const Vector3 b = ToLocal(solid, p1);
+    const Vector3& h = solid.halfExtents;
+    // A capsule standing on the floor need not search for its distance.
+    float lowEndSq = 0.0f;
+    if (RisesFromTop(a, b - a, h, &lowEndSq) && lowEndSq >= radius * radius)
+        return false;
     Vector3 onMover;
     Vector3 onSolid;
     const float distanceSq = SegmentBox(p0, p1, solid, &onMover, &onSolid);
@@ -350,9 +373,6 @@ bool ShapeGeometry::PenetrationNear(const Vector3& p0, const Vector3& p1, float 
     }
     // The segment itself is inside: leave through the face that needs the shortest push, far enough for
     // the whole segment to clear it by the radius.
-    const Vector3 a = ToLocal(solid, p0);
-    const Vector3 b = ToLocal(solid, p1);
-    const Vector3& h = solid.halfExtents;
     float bestPush = 0.0f;
     Vector3 bestNormal;
     bool first = true;
