@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 #include <vector>
 
 namespace Engine {
@@ -59,7 +60,7 @@ void CharacterController::SetMinMoveDistance(float distance) {
     minMoveDistance_ = distance;
 }
 
-ColliderShape CharacterController::ComputeWorldShape(const Matrix4x4& localToWorld) const {
+CharacterController::Capsule CharacterController::WorldCapsule(const Matrix4x4& localToWorld) const {
     const float sideScale = std::max(ColliderShape::Column(localToWorld, 0).Magnitude(),
                                      ColliderShape::Column(localToWorld, 2).Magnitude());
     const float upScale = ColliderShape::Column(localToWorld, 1).Magnitude();
@@ -67,7 +68,21 @@ ColliderShape CharacterController::ComputeWorldShape(const Matrix4x4& localToWor
     const float half = std::max(0.0f, std::fabs(height_) * upScale * 0.5f - radius);
     const Vector3 center = localToWorld.MultiplyPoint3x4(center_);
     const Vector3 offset(0.0f, half, 0.0f);
-    return ColliderShape::Capsule(center - offset, center + offset, radius);
+    return {center - offset, center + offset, radius};
+}
+
+ColliderShape CharacterController::ComputeWorldShape(const Matrix4x4& localToWorld) const {
+    const Capsule capsule = WorldCapsule(localToWorld);
+    return ColliderShape::Capsule(capsule.p0, capsule.p1, capsule.radius);
+}
+
+float CharacterController::GroundCos() {
+    // slopeLimit_ is read from asset files as well as set, so the cosine is keyed by the value itself.
+    if (!(groundCosLimit_ == slopeLimit_)) {
+        groundCosLimit_ = slopeLimit_;
+        groundCos_ = std::cos(slopeLimit_ * Mathf::Deg2Rad);
+    }
+    return groundCos_;
 }
 
 CollisionFlags CharacterController::Move(const Vector3& motion) {
@@ -86,33 +101,48 @@ CollisionFlags CharacterController::Move(const Vector3& motion) {
         return collisionFlags_;
     }
 
-    const ColliderShape shape = CurrentWorldShape();
+    // The segment and radius of CurrentWorldShape(), without the rest of the shape.
+    const Capsule shape = WorldCapsule(moved.localToWorldMatrix());
+    const Bounds box = ColliderShape::CapsuleBounds(shape.p0, shape.p1, shape.radius);
     const Vector3 low = shape.p0 - start;
     const Vector3 high = shape.p1 - start;
     const float radius = shape.radius;
-    const float groundCos = std::cos(slopeLimit_ * Mathf::Deg2Rad);
+    const float groundCos = GroundCos();
 
     // Solids near the whole path, gathered once.
-    Bounds reach = shape.aabb;
-    Bounds movedBox = shape.aabb;
+    Bounds reach = box;
+    Bounds movedBox = box;
     movedBox.center += motion;
     reach.Encapsulate(movedBox);
     reach.Expand(2.0f * (radius + skinWidth_));
-    static std::vector<ColliderShape> solids;
+    static std::vector<const ColliderShape*> solids;
     PhysicsWorld::Instance().CollectSolids(reach, *this, solids);
 
+    Vector3 position = start + motion;
+    if (!solids.empty())
+        position = PushOut(start, motion, low, high, radius, groundCos, solids);
+    moved.SetPosition(position);
+    const float delta = Time::deltaTime();
+    velocity_ = delta > 0.0f ? (position - start) / delta : Vector3::Zero();
+    return collisionFlags_;
+}
+
+Vector3 CharacterController::PushOut(const Vector3& start, const Vector3& motion, const Vector3& low,
+                                     const Vector3& high, float radius, float groundCos,
+                                     std::span<const ColliderShape* const> solids) {
+    const float length = motion.Magnitude();
     const float stepLength = std::max(radius * 0.5f, 1e-3f);
     const int substeps = std::clamp(static_cast<int>(std::ceil(length / stepLength)), 1, MaxSubsteps);
     const Vector3 step = motion / static_cast<float>(substeps);
     Vector3 position = start;
-    for (int s = 0; s < substeps && !solids.empty(); ++s) {
+    for (int s = 0; s < substeps; ++s) {
         position += step;
         for (int round = 0; round < PushRounds; ++round) {
             bool pushed = false;
-            for (const ColliderShape& solid : solids) {
+            for (const ColliderShape* solid : solids) {
                 Vector3 normal;
                 float depth = 0.0f;
-                if (!ShapeGeometry::Penetration(position + low, position + high, radius, solid, &normal,
+                if (!ShapeGeometry::Penetration(position + low, position + high, radius, *solid, &normal,
                                                 &depth))
                     continue;
                 position += normal * (depth + Separation);
@@ -128,12 +158,7 @@ CollisionFlags CharacterController::Move(const Vector3& motion) {
                 break;
         }
     }
-    if (solids.empty())
-        position = start + motion;
-    moved.SetPosition(position);
-    const float delta = Time::deltaTime();
-    velocity_ = delta > 0.0f ? (position - start) / delta : Vector3::Zero();
-    return collisionFlags_;
+    return position;
 }
 
 void CharacterController::Describe(TypeDescription<CharacterController>& type) {

@@ -3,6 +3,9 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/CollisionFlags.h"
 
+#include <limits>
+#include <span>
+
 namespace Engine {
 
 // A capsule that stays upright (world Y) whatever the object's rotation, moved by Move: the motion is
@@ -57,6 +60,20 @@ protected:
     bool BlocksControllers() const override { return false; }
 
 private:
+    struct Capsule {
+        Vector3 p0;
+        Vector3 p1;
+        float radius = 0.0f;
+    };
+    // The world shape's segment and radius.
+    Capsule WorldCapsule(const Matrix4x4& localToWorld) const;
+    // The motion in sub-steps from start, each followed by the push-out rounds against `solids`; low and
+    // high are the capsule's segment ends relative to its position. Returns where it ends.
+    Vector3 PushOut(const Vector3& start, const Vector3& motion, const Vector3& low, const Vector3& high,
+                    float radius, float groundCos, std::span<const ColliderShape* const> solids);
+    // cos(slopeLimit), computed again only when the limit changed.
+    float GroundCos();
+
     Vector3 center_;
     float radius_ = 0.5f;
     float height_ = 2.0f;
@@ -66,6 +83,8 @@ private:
     float minMoveDistance_ = 0.001f;
     CollisionFlags collisionFlags_ = CollisionFlags::None;
     Vector3 velocity_;
+    float groundCosLimit_ = std::numeric_limits<float>::quiet_NaN();
+    float groundCos_ = 0.0f;
 };
 
 } // namespace Engine

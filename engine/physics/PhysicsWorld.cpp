@@ -998,28 +998,36 @@ bool PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction, floa
     return true;
 }
 
-void PhysicsWorld::CollectSolids(const Bounds& box, const Collider& mover, std::vector<ColliderShape>& out) {
+void PhysicsWorld::CollectSolids(const Bounds& box, const Collider& mover,
+                                 std::vector<const ColliderShape*>& out) {
     PrepareQuery();
     out.clear();
-    hits_.clear();
-    const int layer = mover.gameObject().layer();
+    const std::uint32_t ignored = ignoredLayers_[mover.gameObject().layer()];
     const Transform& moverTransform = mover.transform();
     const Vector3 boxLo = box.Min();
     const Vector3 boxHi = box.Max();
+    auto accepts = [&](const Proxy& proxy) {
+        return proxy.inWorld && proxy.solid && proxy.collider != &mover &&
+               BoxesMeet(proxy.lo, proxy.hi, boxLo, boxHi) && ((ignored >> proxy.layer) & 1u) == 0 &&
+               IsPresent(proxy) && !proxy.collider->transform().IsChildOf(moverTransform);
+    };
+    if (unbinned_.empty() && solids_.size() <= 64) {
+        // The solids' boxes as the grid was built, each listed once and in creation order.
+        for (const SolidEntry& solid : solids_) {
+            const Proxy& proxy = proxies_[solid.slot];
+            if (BoxesMeet(solid.lo, solid.hi, boxLo, boxHi) && accepts(proxy))
+                out.push_back(&proxy.shape);
+        }
+        return;
+    }
+    hits_.clear();
     auto consider = [&](std::uint32_t slot) {
-        const Proxy& proxy = proxies_[slot];
-        if (!proxy.inWorld || !proxy.solid || proxy.collider == &mover ||
-            !BoxesMeet(proxy.lo, proxy.hi, boxLo, boxHi))
-            return;
-        if (((ignoredLayers_[layer] >> proxy.layer) & 1u) != 0 || !IsPresent(proxy))
-            return;
-        if (proxy.collider->transform().IsChildOf(moverTransform))
-            return;
-        hits_.push_back(slot);
+        if (accepts(proxies_[slot]))
+            hits_.push_back(slot);
     };
     if (solids_.size() + unbinned_.size() <= 64) {
-        // The solids' boxes as the grid was built; one synced again since (a returning collider) is
-        // in unbinned_ and looked at there with its present box.
+        // As above; one synced again since (a returning collider) is in unbinned_ and looked at there
+        // with its present box.
         const std::uint32_t stamp = ++stamp_;
         auto once = [&](std::uint32_t slot) {
             Proxy& proxy = proxies_[slot];
@@ -1039,7 +1047,7 @@ void PhysicsWorld::CollectSolids(const Bounds& box, const Collider& mover, std::
     std::sort(hits_.begin(), hits_.end(),
               [this](std::uint32_t l, std::uint32_t r) { return proxies_[l].id < proxies_[r].id; });
     for (std::uint32_t slot : hits_)
-        out.push_back(proxies_[slot].shape);
+        out.push_back(&proxies_[slot].shape);
 }
 
 } // namespace Engine

@@ -81,8 +81,9 @@ public:
     bool Raycast(const Vector3& origin, const Vector3& direction, float maxDistance, int layerMask,
                  QueryTriggerInteraction interaction, RaycastHit* hit);
     // Solid colliders (enabled, non-trigger, not character controllers, on a layer meeting `layer`,
-    // outside the mover's object and its children) whose synced box meets `box`, with their shapes.
-    void CollectSolids(const Bounds& box, const Collider& mover, std::vector<ColliderShape>& out);
+    // outside the mover's object and its children) whose synced box meets `box`, with their shapes (in the
+    // world's table: valid until a collider is added), in creation order.
+    void CollectSolids(const Bounds& box, const Collider& mover, std::vector<const ColliderShape*>& out);
 
     // Global settings, reset when the runtime ends.
     bool autoSimulation = true;

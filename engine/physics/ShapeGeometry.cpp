@@ -15,11 +15,6 @@ float Clamp01(float value) {
     return value < 0.0f ? 0.0f : (value > 1.0f ? 1.0f : value);
 }
 
-Vector3 ToLocal(const ColliderShape& box, const Vector3& point) {
-    const Vector3 d = point - box.center;
-    return {Vector3::Dot(d, box.axes[0]), Vector3::Dot(d, box.axes[1]), Vector3::Dot(d, box.axes[2])};
-}
-
 Vector3 ToWorld(const ColliderShape& box, const Vector3& local) {
     return box.center + box.axes[0] * local.x + box.axes[1] * local.y + box.axes[2] * local.z;
 }
@@ -58,24 +53,20 @@ bool ClipToBox(const Vector3& origin, const Vector3& delta, const Vector3& h, fl
     return true;
 }
 
-// True when every distance SegmentBox can compute for this segment (as squared distance) exceeds
-// limitSq. The segment's local bounds lie at least their per-axis gaps from the box, so the sum of the
-// squared gaps bounds every point's squared distance from below; the margins cover the rounding of
-// SegmentBox's own point and distance sums, so the answer never differs from the full search's.
-bool SurelyBeyond(const ColliderShape& box, const Vector3& p0, const Vector3& p1, float limitSq) {
-    constexpr float Rounding = 4.0f * std::numeric_limits<float>::epsilon();
-    const Vector3 a = ToLocal(box, p0);
-    const Vector3 delta = ToLocal(box, p1) - a;
-    const Vector3& h = box.halfExtents;
-    float bound = 0.0f;
-    for (int i = 0; i < 3; ++i) {
-        const float end = a[i] + delta[i];
-        const float gap = std::max(std::min(a[i], end) - h[i], -h[i] - std::max(a[i], end)) -
-                          Rounding * (std::fabs(a[i]) + std::fabs(delta[i]) + std::fabs(h[i]));
-        if (gap > 0.0f)
-            bound += gap * gap;
-    }
-    return bound * (1.0f - Rounding) > limitSq * (1.0f + Rounding);
+// True when a segment from `a` along `delta` (in the box's local coordinates, as SegmentBox reads them)
+// rises straight up the box's Y from on or over its top face, within its sides (the capsule of a
+// controller standing on the floor); *lowEndSq is then the squared distance of its lower end from the
+// box. Every point SegmentBox's search evaluates lies in the column over the face, at parameters of at
+// least 0: its squared distance is the square of its height over the face, which does not fall as the
+// parameter grows (float sums and products keep order), so the distance SegmentBox returns, the least
+// it evaluated, is *lowEndSq itself.
+bool RisesFromTop(const Vector3& a, const Vector3& delta, const Vector3& h, float* lowEndSq) {
+    if (!(delta.x == 0.0f && delta.z == 0.0f && delta.y >= 0.0f && std::isfinite(delta.y) &&
+          std::fabs(a.x) <= h.x && std::fabs(a.z) <= h.z && a.y >= h.y && std::isfinite(a.y)))
+        return false;
+    const float height = a.y - h.y;
+    *lowEndSq = height * height;
+    return true;
 }
 
 // Ray against a sphere; the smallest t >= 0 of the surface ahead, when the origin is outside.
@@ -348,8 +339,8 @@ bool ShapeGeometry::Raycast(const ColliderShape& shape, const Vector3& origin, c
     return true;
 }
 
-bool ShapeGeometry::Penetration(const Vector3& p0, const Vector3& p1, float radius,
-                                const ColliderShape& solid, Vector3* normal, float* depth) {
+bool ShapeGeometry::PenetrationNear(const Vector3& p0, const Vector3& p1, float radius,
+                                    const ColliderShape& solid, Vector3* normal, float* depth) {
     if (solid.kind == Kind::Capsule) {
         Vector3 onMover;
         Vector3 onSolid;
@@ -362,8 +353,12 @@ bool ShapeGeometry::Penetration(const Vector3& p0, const Vector3& p1, float radi
         *depth = reach - distance;
         return true;
     }
-    // Spares the full search for the floor under a standing capsule and for solids merely near the path.
-    if (SurelyBeyond(solid, p0, p1, radius * radius))
+    const Vector3 a = ToLocal(solid, p0);
+    const Vector3 b = ToLocal(solid, p1);
+    const Vector3& h = solid.halfExtents;
+    // A capsule standing on the floor need not search for its distance.
+    float lowEndSq = 0.0f;
+    if (RisesFromTop(a, b - a, h, &lowEndSq) && lowEndSq >= radius * radius)
         return false;
     Vector3 onMover;
     Vector3 onSolid;
@@ -378,9 +373,6 @@ bool ShapeGeometry::Penetration(const Vector3& p0, const Vector3& p1, float radi
     }
     // The segment itself is inside: leave through the face that needs the shortest push, far enough for
     // the whole segment to clear it by the radius.
-    const Vector3 a = ToLocal(solid, p0);
-    const Vector3 b = ToLocal(solid, p1);
-    const Vector3& h = solid.halfExtents;
     float bestPush = 0.0f;
     Vector3 bestNormal;
     bool first = true;

@@ -26,14 +26,6 @@ Vector3 Bounds::ClosestPoint(const Vector3& point) const {
             Mathf::Clamp(point.z, min.z, max.z)};
 }
 
-void Bounds::Encapsulate(const Vector3& point) {
-    SetMinMax(Vector3::Min(Min(), point), Vector3::Max(Max(), point));
-}
-
-void Bounds::Encapsulate(const Bounds& other) {
-    SetMinMax(Vector3::Min(Min(), other.Min()), Vector3::Max(Max(), other.Max()));
-}
-
 bool Bounds::IntersectRay(const Ray& ray, float* distance) const {
     // Slab test: intersect the parameter ranges in which the ray lies between each pair of faces.
     Vector3 min = Min(), max = Max();

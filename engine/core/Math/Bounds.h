@@ -31,8 +31,12 @@ struct Bounds {
     // The point of the box nearest to `point` (point itself when inside).
     Vector3 ClosestPoint(const Vector3& point) const;
     float SqrDistance(const Vector3& point) const { return (ClosestPoint(point) - point).SqrMagnitude(); }
-    void Encapsulate(const Vector3& point);
-    void Encapsulate(const Bounds& other);
+    void Encapsulate(const Vector3& point) {
+        SetMinMax(Vector3::Min(Min(), point), Vector3::Max(Max(), point));
+    }
+    void Encapsulate(const Bounds& other) {
+        SetMinMax(Vector3::Min(Min(), other.Min()), Vector3::Max(Max(), other.Max()));
+    }
     void Expand(float amount) { extents += Vector3(amount, amount, amount) * 0.5f; }
     void Expand(const Vector3& amount) { extents += amount * 0.5f; }
 

@@ -80,4 +80,38 @@ struct Matrix4x4 {
     std::string ToString() const;
 };
 
+// Every transform's world matrix is built here, so callers inline it.
+
+inline Matrix4x4 Matrix4x4::Rotate(const Quaternion& rotation) {
+    Quaternion q = rotation.Normalized();
+    float xx = q.x * q.x, yy = q.y * q.y, zz = q.z * q.z;
+    float xy = q.x * q.y, xz = q.x * q.z, yz = q.y * q.z;
+    float wx = q.w * q.x, wy = q.w * q.y, wz = q.w * q.z;
+    Matrix4x4 result = Identity();
+    auto& v = result.values; // column-major: m(row, col) is v[col * 4 + row]
+    v[0] = 1.0f - 2.0f * (yy + zz);
+    v[4] = 2.0f * (xy - wz);
+    v[8] = 2.0f * (xz + wy);
+    v[1] = 2.0f * (xy + wz);
+    v[5] = 1.0f - 2.0f * (xx + zz);
+    v[9] = 2.0f * (yz - wx);
+    v[2] = 2.0f * (xz - wy);
+    v[6] = 2.0f * (yz + wx);
+    v[10] = 1.0f - 2.0f * (xx + yy);
+    return result;
+}
+
+inline Matrix4x4 Matrix4x4::TRS(const Vector3& position, const Quaternion& rotation, const Vector3& scale) {
+    Matrix4x4 result = Rotate(rotation);
+    for (int row = 0; row < 3; ++row) {
+        result.values[0 * 4 + row] *= scale.x;
+        result.values[1 * 4 + row] *= scale.y;
+        result.values[2 * 4 + row] *= scale.z;
+    }
+    result.values[12] = position.x;
+    result.values[13] = position.y;
+    result.values[14] = position.z;
+    return result;
+}
+
 } // namespace Engine

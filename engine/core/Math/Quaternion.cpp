@@ -9,29 +9,6 @@ namespace Engine {
 
 namespace {
 
-// Rotation matrix with orthonormal columns right, up, forward to quaternion.
-Quaternion FromBasis(const Vector3& right, const Vector3& up, const Vector3& forward) {
-    float m00 = right.x, m01 = up.x, m02 = forward.x;
-    float m10 = right.y, m11 = up.y, m12 = forward.y;
-    float m20 = right.z, m21 = up.z, m22 = forward.z;
-    float trace = m00 + m11 + m22;
-    Quaternion q;
-    if (trace > 0.0f) {
-        float s = std::sqrt(trace + 1.0f) * 2.0f;
-        q = {(m21 - m12) / s, (m02 - m20) / s, (m10 - m01) / s, 0.25f * s};
-    } else if (m00 > m11 && m00 > m22) {
-        float s = std::sqrt(1.0f + m00 - m11 - m22) * 2.0f;
-        q = {0.25f * s, (m01 + m10) / s, (m02 + m20) / s, (m21 - m12) / s};
-    } else if (m11 > m22) {
-        float s = std::sqrt(1.0f + m11 - m00 - m22) * 2.0f;
-        q = {(m01 + m10) / s, 0.25f * s, (m12 + m21) / s, (m02 - m20) / s};
-    } else {
-        float s = std::sqrt(1.0f + m22 - m00 - m11) * 2.0f;
-        q = {(m02 + m20) / s, (m12 + m21) / s, 0.25f * s, (m10 - m01) / s};
-    }
-    return q.Normalized();
-}
-
 double WrapDegrees(double degrees) {
     double wrapped = std::fmod(degrees, 360.0);
     if (wrapped < 0.0) {
@@ -69,20 +46,6 @@ Quaternion Quaternion::AngleAxis(float angle, const Vector3& axis) {
     return {unit.x * s, unit.y * s, unit.z * s, std::cos(half)};
 }
 
-Quaternion Quaternion::LookRotation(const Vector3& forward, const Vector3& upwards) {
-    Vector3 f = forward.Normalized();
-    if (f == Vector3::Zero()) {
-        return Identity();
-    }
-    Vector3 right = Vector3::Cross(upwards, f);
-    if (right.SqrMagnitude() < 1e-12f) {
-        return FromToRotation(Vector3::Forward(), f);
-    }
-    right = right.Normalized();
-    Vector3 up = Vector3::Cross(f, right);
-    return FromBasis(right, up, f);
-}
-
 Quaternion Quaternion::FromToRotation(const Vector3& from, const Vector3& to) {
     Vector3 a = from.Normalized();
     Vector3 b = to.Normalized();
@@ -106,40 +69,12 @@ Quaternion Quaternion::FromToRotation(const Vector3& from, const Vector3& to) {
     return Quaternion(axis.x, axis.y, axis.z, 1.0f + cosine).Normalized();
 }
 
-Quaternion Quaternion::Slerp(const Quaternion& a, const Quaternion& b, float t) {
-    return SlerpUnclamped(a, b, Mathf::Clamp01(t));
-}
-
-Quaternion Quaternion::SlerpUnclamped(const Quaternion& a, const Quaternion& b, float t) {
-    Quaternion end = b;
-    float cosine = Dot(a, b);
-    // Take the shorter way round.
-    if (cosine < 0.0f) {
-        cosine = -cosine;
-        end = {-b.x, -b.y, -b.z, -b.w};
-    }
-    if (cosine > 0.9995f) {
-        return LerpUnclamped(a, end, t);
-    }
+Quaternion Quaternion::SlerpArc(const Quaternion& a, const Quaternion& end, float cosine, float t) {
     float theta = std::acos(Mathf::Clamp(cosine, -1.0f, 1.0f));
     float sinTheta = std::sin(theta);
     float wa = std::sin((1.0f - t) * theta) / sinTheta;
     float wb = std::sin(t * theta) / sinTheta;
-    return Quaternion(a.x * wa + end.x * wb, a.y * wa + end.y * wb, a.z * wa + end.z * wb,
-                      a.w * wa + end.w * wb)
-        .Normalized();
-}
-
-Quaternion Quaternion::Lerp(const Quaternion& a, const Quaternion& b, float t) {
-    return LerpUnclamped(a, b, Mathf::Clamp01(t));
-}
-
-Quaternion Quaternion::LerpUnclamped(const Quaternion& a, const Quaternion& b, float t) {
-    float sign = Dot(a, b) < 0.0f ? -1.0f : 1.0f;
-    float wa = 1.0f - t;
-    float wb = t * sign;
-    return Quaternion(a.x * wa + b.x * wb, a.y * wa + b.y * wb, a.z * wa + b.z * wb, a.w * wa + b.w * wb)
-        .Normalized();
+    return Blend(a, end, wa, wb);
 }
 
 Quaternion Quaternion::RotateTowards(const Quaternion& from, const Quaternion& to, float maxDegreesDelta) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Math/Mathf.h"
 #include "engine/core/Math/Vector3.h"
 
 #include <cmath>
@@ -68,6 +69,82 @@ struct Quaternion {
     Vector3 operator*(const Vector3& point) const;
     bool operator==(const Quaternion& o) const { return Dot(*this, o) > 1.0f - 1e-6f; }
     bool operator!=(const Quaternion& o) const { return !(*this == o); }
+
+private:
+    // Rotation matrix with orthonormal columns right, up, forward to quaternion.
+    static Quaternion FromBasis(const Vector3& right, const Vector3& up, const Vector3& forward);
+    // a * wa + b * wb, normalised.
+    static Quaternion Blend(const Quaternion& a, const Quaternion& b, float wa, float wb) {
+        return Quaternion(a.x * wa + b.x * wb, a.y * wa + b.y * wb, a.z * wa + b.z * wb, a.w * wa + b.w * wb)
+            .Normalized();
+    }
+    // Slerp along the arc, for rotations further apart than the straight blend serves; cosine is
+    // Dot(a, end) >= 0.
+    static Quaternion SlerpArc(const Quaternion& a, const Quaternion& end, float cosine, float t);
 };
+
+// The per-frame turns (LookRotation, Slerp) are defined here so that callers inline them.
+
+inline Quaternion Quaternion::FromBasis(const Vector3& right, const Vector3& up, const Vector3& forward) {
+    const float m00 = right.x, m01 = up.x, m02 = forward.x;
+    const float m10 = right.y, m11 = up.y, m12 = forward.y;
+    const float m20 = right.z, m21 = up.z, m22 = forward.z;
+    const float trace = m00 + m11 + m22;
+    Quaternion q;
+    if (trace > 0.0f) {
+        const float s = std::sqrt(trace + 1.0f) * 2.0f;
+        q = {(m21 - m12) / s, (m02 - m20) / s, (m10 - m01) / s, 0.25f * s};
+    } else if (m00 > m11 && m00 > m22) {
+        const float s = std::sqrt(1.0f + m00 - m11 - m22) * 2.0f;
+        q = {0.25f * s, (m01 + m10) / s, (m02 + m20) / s, (m21 - m12) / s};
+    } else if (m11 > m22) {
+        const float s = std::sqrt(1.0f + m11 - m00 - m22) * 2.0f;
+        q = {(m01 + m10) / s, 0.25f * s, (m12 + m21) / s, (m02 - m20) / s};
+    } else {
+        const float s = std::sqrt(1.0f + m22 - m00 - m11) * 2.0f;
+        q = {(m02 + m20) / s, (m12 + m21) / s, 0.25f * s, (m10 - m01) / s};
+    }
+    return q.Normalized();
+}
+
+inline Quaternion Quaternion::LookRotation(const Vector3& forward, const Vector3& upwards) {
+    const Vector3 f = forward.Normalized();
+    if (f == Vector3::Zero())
+        return Identity();
+    Vector3 right = Vector3::Cross(upwards, f);
+    if (right.SqrMagnitude() < 1e-12f)
+        return FromToRotation(Vector3::Forward(), f);
+    right = right.Normalized();
+    const Vector3 up = Vector3::Cross(f, right);
+    return FromBasis(right, up, f);
+}
+
+inline Quaternion Quaternion::Slerp(const Quaternion& a, const Quaternion& b, float t) {
+    return SlerpUnclamped(a, b, Mathf::Clamp01(t));
+}
+
+inline Quaternion Quaternion::SlerpUnclamped(const Quaternion& a, const Quaternion& b, float t) {
+    Quaternion end = b;
+    float cosine = Dot(a, b);
+    // Take the shorter way round.
+    if (cosine < 0.0f) {
+        cosine = -cosine;
+        end = {-b.x, -b.y, -b.z, -b.w};
+    }
+    // Close rotations blend straight, as LerpUnclamped(a, end, t) does: Dot(a, end) is cosine, so its
+    // sign is positive and the weight of end is t itself.
+    if (cosine > 0.9995f)
+        return Blend(a, end, 1.0f - t, t);
+    return SlerpArc(a, end, cosine, t);
+}
+
+inline Quaternion Quaternion::Lerp(const Quaternion& a, const Quaternion& b, float t) {
+    return LerpUnclamped(a, b, Mathf::Clamp01(t));
+}
+
+inline Quaternion Quaternion::LerpUnclamped(const Quaternion& a, const Quaternion& b, float t) {
+    const float sign = Dot(a, b) < 0.0f ? -1.0f : 1.0f;
+    return Blend(a, b, 1.0f - t, t * sign);
+}
 
 } // namespace Engine

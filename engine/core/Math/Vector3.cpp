@@ -28,11 +28,6 @@ Vector3 RotateUnitTowards(const Vector3& from, const Vector3& to, float radians)
 
 } // namespace
 
-Vector3 Vector3::Normalized() const {
-    float magnitude = Magnitude();
-    return magnitude > 1e-5f ? *this / magnitude : Zero();
-}
-
 float& Vector3::ThrowBadIndex() {
     throw IndexOutOfRangeException("Invalid Vector3 index!");
 }

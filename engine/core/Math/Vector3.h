@@ -30,7 +30,10 @@ struct Vector3 {
     float Magnitude() const { return std::sqrt(SqrMagnitude()); }
     constexpr float SqrMagnitude() const { return x * x + y * y + z * z; }
     // Unit vector in the same direction; zero when the magnitude is 1e-5 or less.
-    Vector3 Normalized() const;
+    Vector3 Normalized() const {
+        const float magnitude = Magnitude();
+        return magnitude > 1e-5f ? *this / magnitude : Zero();
+    }
     void Normalize() { *this = Normalized(); }
     void Set(float newX, float newY, float newZ) {
         x = newX;

@@ -161,3 +161,53 @@ TEST_F(CharacterControllerMove, CapsuleStaysUprightAndScalesWithTheObject) {
     controller->Move({3, 0, 0});
     EXPECT_NEAR(Position().x, 1.0f, 1e-3f);
 }
+
+TEST_F(CharacterControllerMove, ASlopeCountsAsGroundWhileWithinTheSlopeLimitAsItIsNow) {
+    // A box tilted 30 degrees, high above the floor; each move down lands on its slope.
+    walker->transform().SetPosition({0, 5, 0});
+    GameObject* ramp = GameObject::Create("Ramp");
+    ramp->transform().SetPosition({0, 4.5f, 0});
+    ramp->transform().SetRotation(Quaternion::Euler(0, 0, 30));
+    ramp->AddComponent<BoxCollider>()->SetSize({10, 1, 10});
+    EXPECT_EQ(controller->Move({0, -0.1f, 0}), CollisionFlags::Below);
+    controller->SetSlopeLimit(20.0f);
+    EXPECT_EQ(controller->Move({0, -0.1f, 0}), CollisionFlags::Sides);
+    controller->SetSlopeLimit(45.0f);
+    EXPECT_EQ(controller->Move({0, -0.1f, 0}), CollisionFlags::Below);
+}
+
+TEST_F(CharacterControllerMove, MeetsTheSameSolidsJustAddedSettledByAStepOrEnabledAgain) {
+    // Into a corner of two walls with a post on the way: where it ends depends on every solid and on
+    // the order they push in.
+    Wall({2.5f, 1, 0}, {1, 4, 6});
+    Wall({0, 1, 2.5f}, {6, 4, 1}, 10.0f);
+    GameObject* post = GameObject::Create("Post");
+    post->transform().SetPosition({1.2f, 1, 1.1f});
+    post->AddComponent<SphereCollider>()->SetRadius(0.3f);
+    const Vector3 motion(3, 0.2f, 3.5f);
+
+    struct Outcome {
+        Vector3 position;
+        CollisionFlags flags;
+    };
+    auto move = [&] {
+        walker->transform().SetPosition({0, 0, 0});
+        const CollisionFlags flags = controller->Move(motion);
+        return Outcome{Position(), flags};
+    };
+    const Outcome added = move();
+    runtime.RunFrames(1, 0.02);
+    const Outcome settled = move();
+    post->GetComponent<SphereCollider>()->SetEnabled(false);
+    runtime.RunFrames(1, 0.02);
+    post->GetComponent<SphereCollider>()->SetEnabled(true);
+    const Outcome returned = move();
+
+    EXPECT_NE(added.flags, CollisionFlags::None);
+    for (const Outcome& other : {settled, returned}) {
+        EXPECT_EQ(other.flags, added.flags);
+        EXPECT_EQ(other.position.x, added.position.x);
+        EXPECT_EQ(other.position.y, added.position.y);
+        EXPECT_EQ(other.position.z, added.position.z);
+    }
+}
